@@ -16,6 +16,7 @@ packages=(
   lintian appstream man-db
   at-spi2-core dbus python3-pyatspi
   khard
+  qt6-wayland weston
 )
 
 missing=()

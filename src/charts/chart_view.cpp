@@ -97,8 +97,6 @@ void ChartView::OnComment()
             return;
         Comment() = dialog.m_strComment;
         m_document->SetModifiedFlag(true);
-        viewport()->update();
-        PageChanged();
     });
 }
 

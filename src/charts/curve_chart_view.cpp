@@ -4,7 +4,6 @@
 #include "charts/day_tip.h"
 #include "charts/midnight_timer.h"
 #include "charts/page_accessible.h"
-#include "framework/study_history.h"
 #include "studies/curve_period.h"
 #include "studies/study_days.h"
 
@@ -58,17 +57,6 @@ void CurveChartView::SetClock(Clock clock)
 }
 
 void CurveChartView::OnAverage()
-{
-    ToggleAverage();
-    if (CDocument *document = GetDocument())
-        study_history::RecordToggle(*document, QStringLiteral("Moyenne"),
-                                    [view = QPointer<CurveChartView>(this)] {
-                                        if (view)
-                                            view->ToggleAverage();
-                                    });
-}
-
-void CurveChartView::ToggleAverage()
 {
     showAverage = !showAverage;
     m_averageAction->setChecked(showAverage);

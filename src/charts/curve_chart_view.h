@@ -40,15 +40,15 @@ public:
     void SetClock(Clock clock);
 
 public Q_SLOTS:
-    // The user's command: shows or hides the average, a step that undo takes back.
+    // The user's command: shows or hides the average in this window only. A way of looking at
+    // the study, not an edit of it: it neither marks the study modified nor goes on its undo
+    // stack.
     void OnAverage();
 
 Q_SIGNALS:
     void showAverageChanged(bool shown);
 
 protected:
-    void ToggleAverage();
-
     // The study's header on the page: its title and the persons' lines.
     using HeaderFunction = std::function<CurvePageHeader()>;
 

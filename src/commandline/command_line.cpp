@@ -70,10 +70,15 @@ struct Options
                                            "à partir du mois de sa date de départ (.pdf, .png, "
                                            ".svg, .csv).")};
 
+    QCommandLineOption busService{QStringLiteral("dbus-service"),
+                                  QStringLiteral("Démarrage par le bus de session, comme le "
+                                                 "demande le fichier de service D-Bus : Ondaris "
+                                                 "démarre dans le dossier personnel.")};
+
     QList<QCommandLineOption> All() const
     {
-        return {help, version,  print, printTo, exportTo, info,        json,
-                days, bestDays, from,  cycles,  year,     importNames, exportNames};
+        return {help,     version, print,  printTo, exportTo,    info,        json,      days,
+                bestDays, from,    cycles, year,    importNames, exportNames, busService};
     }
 };
 
@@ -166,6 +171,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
 
     const QStringList files = parser.positionalArguments();
+    line.startedByBus = parser.isSet(options.busService);
     if (parser.isSet(options.importNames) || parser.isSet(options.exportNames))
         return NamesTransfer(parser, options, files);
     line.study = files.value(0);

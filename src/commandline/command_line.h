@@ -35,6 +35,9 @@ struct CommandLine
     // for today.
     BestDaysQuery bestDays;
     bool year = false; // --export --year: the year of the study in place of its page
+    // --dbus-service: the session bus started the program, through the service file that names
+    // this option; a start from a terminal never has it, whatever the environment it inherits.
+    bool startedByBus = false;
 
     // The exit code of a wrong command line.
     static constexpr int kUsageError = 2;

@@ -61,5 +61,12 @@ int RunExportNames(const QString &path, QTextStream &err)
         err << *error << Qt::endl;
         return kFileFailed;
     }
+    // The file is what the list holds, as the window would show it; the rest is not lost, but
+    // whoever reads the export must know it is not all.
+    if (store.cut)
+        err << QStringLiteral("La liste de noms comptait plus de %1 personnes : seules les %1 "
+                              "premières ont été exportées.")
+                   .arg(NamesList::kCapacity)
+            << Qt::endl;
     return 0;
 }

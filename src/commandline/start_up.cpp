@@ -91,10 +91,11 @@ std::optional<int> AnswerWithoutWindows(const CommandLine &line)
     }
 }
 
-void StartInHomeIfStartedByBus()
+void StartInHomeIfStartedByBus(const CommandLine &line)
 {
-    // The bus says so to the programs it starts, and only to them.
-    if (qEnvironmentVariableIsSet("DBUS_STARTER_BUS_TYPE"))
+    // The bus starts programs in its own folder; the menu starts them in the home folder, and
+    // the names list is looked for there.
+    if (line.startedByBus)
         QDir::setCurrent(QDir::homePath());
 }
 

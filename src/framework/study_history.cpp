@@ -20,7 +20,7 @@ QByteArray Content(CDocument &study)
 }
 
 // The stack and the content last saved. A state is compared by content, not by its place on the
-// stack: a view's average changes nothing the file holds, and must not make the study modified.
+// stack: an edit and its reverse bring the study back to its file.
 class History : public QObject
 {
 public:
@@ -107,15 +107,10 @@ void Record(CDocument &study, const QString &name, const std::function<void()> &
     const QByteArray after = Content(study);
     if (before == after || before.isEmpty() || after.isEmpty())
         return;
+    study.UpdateAllViews();
     history.stack.push(new Edit(
         history, name, [&study, before] { Restore(study, before); },
         [&study, after] { Restore(study, after); }));
-}
-
-void RecordToggle(CDocument &study, const QString &name, const std::function<void()> &toggle)
-{
-    History &history = HistoryOf(study);
-    history.stack.push(new Edit(history, name, toggle, toggle));
 }
 
 QString EditName(const QString &itemText)

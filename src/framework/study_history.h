@@ -16,12 +16,9 @@ namespace study_history {
 QUndoStack &StackOf(CDocument &study);
 
 // Runs the edit; when it changed what the study's file holds, it can be undone and redone under
-// that name ("Date de départ").
+// that name ("Date de départ"), and every view, and the background copy, are told, whether the
+// study was modified before or not.
 void Record(CDocument &study, const QString &name, const std::function<void()> &edit);
-
-// A change the file does not hold (a view's average): undo and redo run `toggle` again, which
-// must undo itself when run twice. The change itself has been made.
-void RecordToggle(CDocument &study, const QString &name, const std::function<void()> &toggle);
 
 // The name of an edit after its menu item: "Date de départ" for "&Date de départ...".
 QString EditName(const QString &itemText);

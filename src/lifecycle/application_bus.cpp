@@ -1,8 +1,12 @@
 #include "lifecycle/application_bus.h"
 
+#include "studies/study_loader.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVariantMap>
 #include <utility>
@@ -25,8 +29,7 @@ public Q_SLOTS:
     }
     void Open(const QStringList &uris, const QVariantMap &platformData, const QDBusMessage &call)
     {
-        Q_UNUSED(platformData);
-        m_bus.Open(uris, call);
+        m_bus.Open(uris, platformData, call);
     }
     void ActivateAction(const QString &name, const QVariantList &parameter,
                         const QVariantMap &platformData, const QDBusMessage &call)
@@ -39,6 +42,30 @@ public Q_SLOTS:
 private:
     ApplicationBus &m_bus;
 };
+
+// Why a file named on the bus is not taken, or nothing; `file` gets its path. Any program may
+// call, so nothing is opened that would block the program (a named pipe waits for a writer in
+// open()), that is not where the caller meant, or that would only fail later.
+QString Refusal(const QString &uri, QString &file)
+{
+    const QUrl url(uri);
+    if (uri.startsWith(u'/'))
+        file = uri;
+    else if (url.scheme() == QStringLiteral("file") && url.host().isEmpty())
+        file = url.toLocalFile();
+    else
+        return QStringLiteral("ce n'est pas un fichier de cet ordinateur.");
+    if (!QDir::isAbsolutePath(file))
+        return QStringLiteral("le chemin n'est pas complet (il part de la racine « / »).");
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QStringLiteral("ce fichier n'existe pas.");
+    if (!info.isFile())
+        return QStringLiteral("ce n'est pas un fichier ordinaire.");
+    if (!info.isReadable())
+        return QStringLiteral("ce fichier ne peut être lu.");
+    return LoadStudy(file).error;
+}
 
 } // namespace
 
@@ -55,6 +82,8 @@ ApplicationBus::~ApplicationBus()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     for (const Waiting &waiting : std::as_const(m_waiting)) {
+        if (waiting.call.type() != QDBusMessage::MethodCallMessage)
+            continue;
         // Not a failure to open: a later start that hears it opens its files itself.
         bus.send(waiting.call.createErrorReply(QStringLiteral("fr.velmora.ondaris.Error.Closing"),
                                                QStringLiteral("Ondaris se ferme.")));
@@ -83,19 +112,33 @@ void ApplicationBus::Activate()
     m_activate();
 }
 
-void ApplicationBus::Open(const QStringList &uris, const QDBusMessage &call)
+void ApplicationBus::Open(const QStringList &uris, const QVariantMap &platformData,
+                          const QDBusMessage &call)
 {
     QStringList files;
+    QStringList refused;
     for (const QString &uri : uris) {
-        const QUrl url(uri);
-        // A desktop gives file URIs; a plain absolute path is taken as well.
-        const QString file = url.isLocalFile() ? url.toLocalFile() : uri;
-        if (file.startsWith(u'/'))
+        QString file;
+        if (const QString why = Refusal(uri, file); why.isEmpty())
             files << file;
+        else
+            refused << QStringLiteral("Impossible d'ouvrir l'étude « %1 » : %2")
+                           .arg(file.isEmpty() ? uri : QDir::toNativeSeparators(file), why);
     }
-    // Answered once the studies are open: the caller is told what became of them.
     call.setDelayedReply(true);
-    m_waiting << Waiting{call, files};
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (uris.isEmpty()) {
+        bus.send(call.createErrorReply(QDBusError::InvalidArgs,
+                                       QStringLiteral("Aucune étude à ouvrir.")));
+        return;
+    }
+    const bool wait = platformData.value(QString::fromLatin1(kWaitKey)).toBool();
+    if (!refused.isEmpty())
+        bus.send(call.createErrorReply(QDBusError::Failed, refused.join(u'\n')));
+    else if (!wait)
+        bus.send(call.createReply());
+    if (!files.isEmpty())
+        m_waiting << Waiting{wait && refused.isEmpty() ? call : QDBusMessage(), files};
     TakeWaiting();
 }
 
@@ -112,10 +155,11 @@ void ApplicationBus::TakeWaiting()
     while (!m_waiting.isEmpty() && m_calm()) {
         const Waiting next = m_waiting.takeFirst();
         const HandOverOutcome outcome = m_open(next.files);
-        QDBusConnection::sessionBus().send(
-            outcome.kind == HandOverOutcome::Kind::Opened
-                ? next.call.createReply()
-                : next.call.createErrorReply(QDBusError::Failed, outcome.reason));
+        if (next.call.type() == QDBusMessage::MethodCallMessage)
+            QDBusConnection::sessionBus().send(
+                outcome.kind == HandOverOutcome::Kind::Opened
+                    ? next.call.createReply()
+                    : next.call.createErrorReply(QDBusError::Failed, outcome.reason));
     }
     const bool waiting = !m_waiting.isEmpty();
     if (waiting != m_saidWaiting) {

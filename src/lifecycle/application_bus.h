@@ -6,12 +6,15 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 // The program on the desktop's session bus, as desktop programs are: the first one owns the name
 // of its desktop entry and answers org.freedesktop.Application there, so that the desktop (or
-// `gdbus`) opens studies in it and brings it forward. Studies asked for are opened at the calm
-// moments the files of later starts are, and the caller is answered once they are.
+// `gdbus`) opens studies in it and brings it forward. Every file asked for is looked at first,
+// and what is not a readable study is refused at once, by name; the rest is opened at the calm
+// moments the files of later starts are. The caller is answered at once, unless it asks to wait
+// until the studies are open (kWaitKey), as the program's own later starts do.
 class ApplicationBus : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,8 @@ public:
 
     static constexpr char kServiceName[] = "fr.velmora.ondaris";
     static constexpr char kObjectPath[] = "/fr/velmora/ondaris";
+    // In Open's platform data: answer once the studies are open, or could not be.
+    static constexpr char kWaitKey[] = "fr.velmora.ondaris.wait-until-open";
 
     // `calm` says whether files may be opened now, `open` opens them, `activate` brings the
     // window forward, `waiting` hears whether callers wait for a calm moment.
@@ -35,13 +40,13 @@ public:
 
     // What the bus's callers ask.
     void Activate();
-    void Open(const QStringList &uris, const QDBusMessage &call);
+    void Open(const QStringList &uris, const QVariantMap &platformData, const QDBusMessage &call);
     void ActivateAction(const QString &name, const QDBusMessage &call);
 
 private:
     struct Waiting
     {
-        QDBusMessage call;
+        QDBusMessage call; // none when the caller has been answered
         QStringList files;
     };
 

@@ -52,7 +52,7 @@ std::optional<HandOverOutcome> HandOverOnBus(const QStringList &files,
         absolute.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
     if (!absolute.isEmpty())
         call << uris;
-    call << QVariantMap();
+    call << QVariantMap{{QString::fromLatin1(ApplicationBus::kWaitKey), true}};
     // The running program answers once the files are open, after any dialog the user keeps.
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, std::numeric_limits<int>::max()));
     QEventLoop loop;

@@ -21,6 +21,7 @@
 #include "people/calendar_dialog.h"
 #include "people/names_dialog.h"
 #include "persistence/app_settings.h"
+#include "persistence/kept_names.h"
 #include "persistence/recent_files.h"
 #include "persistence/recovery_copies.h"
 #include "printing/print_support.h"
@@ -62,7 +63,7 @@ bool COndarisApp::SaveNames()
         return true;
     m_namesSaved = true;
     return !app_settings::IsOn(app_settings::kSauvList) ||
-           m_namesStore.Save(m_names, m_dataDirectory);
+           kept_names::Write(m_namesStore, m_names, m_dataDirectory);
 }
 
 bool COndarisApp::InitInstance(const CommandLine &line, bool showWindow)
@@ -103,6 +104,8 @@ bool COndarisApp::InitInstance(const CommandLine &line, bool showWindow)
     if (showWindow) {
         m_frame->show();
         CSplash::RunIfDue(m_frame.get());
+        if (app_settings::IsOn(app_settings::kSauvList))
+            kept_names::Recover(m_namesStore, m_names, m_dataDirectory, m_frame.get());
         OfferRecovery();
     }
     return true;
@@ -230,7 +233,7 @@ void COndarisApp::KeepWork()
     }
     // Written again at the end: the list merges what changed since.
     if (app_settings::IsOn(app_settings::kSauvList))
-        m_namesStore.Save(m_names, m_dataDirectory);
+        kept_names::Write(m_namesStore, m_names, m_dataDirectory);
 }
 
 void COndarisApp::ConnectAppCommands()

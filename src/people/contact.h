@@ -29,9 +29,17 @@ struct ContactsRead
     QString error; // in French, empty when the file was read
 };
 
-// Text of a file of persons: UTF-8 (its byte-order mark left out); bytes that are not UTF-8 are
-// read as Windows-1252, as the spreadsheets of Windows write them.
-QString DecodeContactsText(const QByteArray &bytes);
+// The bytes of a file of persons as UTF-8, or why they cannot be read. The file is UTF-8 (its
+// byte-order mark left out), UTF-16 after its byte-order mark, as some address books and
+// spreadsheets save, or else Windows-1252, as the spreadsheets of Windows write; one file holds
+// one of them. A file that mixes UTF-8 with other bytes is refused: no reading of it would give
+// every name right.
+struct ContactsBytes
+{
+    QByteArray utf8;
+    QString error; // in French, empty when the text was read
+};
+ContactsBytes ContactsAsUtf8(const QByteArray &bytes);
 
 // A birth date written as a date of years 100 to 9999 (those a birth date can hold).
 Contact::Birth BirthOf(const QDate &date);

@@ -37,8 +37,12 @@ Contact ContactOf(const QStringList &row)
 ContactsRead Read(QIODevice &device)
 {
     ContactsRead read;
-    const std::optional<QList<QStringList>> rows =
-        csv_table::Read(DecodeContactsText(device.readAll()));
+    const ContactsBytes text = ContactsAsUtf8(device.readAll());
+    if (!text.error.isEmpty()) {
+        read.error = text.error;
+        return read;
+    }
+    const std::optional<QList<QStringList>> rows = csv_table::Read(QString::fromUtf8(text.utf8));
     if (!rows) {
         read.error = QStringLiteral("le fichier est tronqué : un champ entre guillemets n'est "
                                     "jamais fermé.");

@@ -14,12 +14,13 @@ void ShowImportReport(QWidget *parent, const ImportReport &report)
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Importer des personnes"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *text = new QPlainTextEdit(ReportText(report), &dialog);
+    const QString shown = ReportText(report);
+    auto *text = new QPlainTextEdit(shown, &dialog);
     text->setObjectName(QStringLiteral("report"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     const QFontMetrics metrics(text->font());
-    const int lines = std::min<int>(static_cast<int>(report.refused.size()) + 6, 20);
+    const int lines = std::min<int>(int(shown.count(u'\n')) + 1, 20);
     text->setMinimumSize(metrics.averageCharWidth() * 64, metrics.lineSpacing() * lines);
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(&dialog);

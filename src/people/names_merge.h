@@ -7,9 +7,10 @@
 // Two programs may keep the names list at once. The one that writes last must not drop what
 // the other wrote: it writes the file as it finds it, plus its own changes since it read it.
 //
-// A person is a name: the list compares names exactly, so one name is one person, whose birth
-// date is the one given by the program that writes last. A removal only removes a person as this
-// program last knew them: one whose birth date another program has changed since is kept.
+// Names need not be unique, so the merge works on records: this program's additions are
+// appended, even under a name the file already holds; its removals and new birth dates apply to
+// the very records it read, found again in the file by name and date; what another program added
+// or removed meanwhile stays so. A program alone with the file writes its list as it is.
 struct NamesMerge
 {
     NamesList list;
@@ -17,5 +18,5 @@ struct NamesMerge
 };
 
 // onDisk: the file now; base: the list as this program read or last wrote it; current: this
-// program's list now. Removals come first, so that a place freed makes room for an addition.
+// program's list now.
 NamesMerge MergeNames(const NamesList &onDisk, const NamesList &base, const NamesList &current);

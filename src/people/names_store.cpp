@@ -110,7 +110,9 @@ bool NamesStore::Load(NamesList &list, const QString &dataDirectory)
         return true;
     switch (read.result) {
     case names_file::ReadResult::Ok:
+        return true;
     case names_file::ReadResult::Overfull:
+        cut = true;
         return true;
     case names_file::ReadResult::Corrupt:
         ShowError(QStringLiteral("Le fichier Ondaris.dat est corrompu !"));

@@ -23,8 +23,13 @@ public:
     // could not be written: its message has been shown, and where and why written on stderr.
     bool Save(const NamesList &list, const QString &dataDirectory);
 
-    // Set by Load: whether the list reflects the file (or its absence).
+    // The list as read, then as last written: what this program's changes are measured from.
+    const NamesList &Base() const { return m_base; }
+
+    // Set by Load: whether the list reflects the file (or its absence), and whether the file
+    // held more persons than the list takes (the list holds the first ones).
     bool loaded = false;
+    bool cut = false;
 
 private:
     NamesList m_base; // the list as read, then as last written

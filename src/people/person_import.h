@@ -6,14 +6,15 @@
 #include <QString>
 #include <QStringList>
 
-// What an import did to the names list.
+// What an import did to the names list. The persons left out are named as the report shows
+// them: printable and shortened.
 struct ImportReport
 {
     int added = 0;
-    int alreadyThere = 0; // the same name and birth date were registered
-    int withoutBirth = 0;
-    int withoutYear = 0;
-    QStringList refused; // "name : reason", in the order of the file
+    int alreadyThere = 0;     // the same name and birth date were registered
+    QStringList withoutBirth; // names, in the order of the file
+    QStringList withoutYear;
+    QStringList refused; // "name : reason"
 };
 
 // Appends the contacts that the list can carry and that it does not hold yet. A contact is
@@ -22,5 +23,9 @@ struct ImportReport
 // full.
 ImportReport MergeContacts(NamesList &list, const QList<Contact> &contacts);
 
-// The report in French, one fact a line, every refused person named.
+// The report in French, one fact a line: each count, then the first few persons it leaves out.
 QString ReportText(const ImportReport &report);
+
+// A text from a file as a report can show it: every control character drawn as its picture
+// (an escape sequence never reaches a terminal), and at most `length` characters.
+QString Printable(const QString &text, qsizetype length);

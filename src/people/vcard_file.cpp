@@ -20,14 +20,23 @@ struct Property
     QString value;
 };
 
-// Logical lines. A line that starts with a blank carries on the one before it; the fold may
-// fall inside a character, so lines are joined before the bytes are decoded. CR LF, LF or CR
-// end a line.
-QStringList Unfolded(QByteArray bytes)
+// A line that starts with a blank carries on the one before it.
+QByteArray Unfolded(QByteArray bytes)
 {
     for (const char *fold : {"\r\n ", "\r\n\t", "\n ", "\n\t"})
         bytes.replace(fold, "");
-    return DecodeContactsText(bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    return bytes;
+}
+
+// The logical lines. The fold may fall inside a character, so lines are joined before the bytes
+// are decoded, except in UTF-16, whose bytes mean nothing undecoded. CR LF, LF or CR end a line.
+ContactsRead LinesOf(const QByteArray &bytes, QStringList &lines)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const ContactsBytes text = ContactsAsUtf8(utf16 ? bytes : Unfolded(bytes));
+    lines = QString::fromUtf8(Unfolded(text.utf8))
+                .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    return {{}, text.error};
 }
 
 // The value starts at the first colon outside a quoted parameter value.
@@ -168,7 +177,11 @@ ContactsRead Read(QIODevice &device)
     QString structuredName;
     bool dated = false;
     int number = 0;
-    for (const QString &line : Unfolded(device.readAll())) {
+    QStringList lines;
+    read = LinesOf(device.readAll(), lines);
+    if (!read.error.isEmpty())
+        return read;
+    for (const QString &line : std::as_const(lines)) {
         ++number;
         if (line.trimmed().isEmpty())
             continue;

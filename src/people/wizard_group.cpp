@@ -187,26 +187,20 @@ void CWizgroupe::OnAdd()
         m_nameBox->setFocus();
         return;
     }
-    const COleDateTime birthDate = m_picker->Date();
-    // A new birth date for a registered person needs no room, as in the identity step; a full
-    // list takes no new person, who joins the group all the same.
-    const PersonRecord person{name, birthDate};
-    const int found = m_names.FindByName(name);
-    if (found >= 0)
-        m_names.records[size_t(found)].birthDate = birthDate;
-    else
-        m_names.Append(person);
-    // The names list's rows come first, in its order: the person's row is the first of that
-    // name.
+    const PersonRecord person{name, m_picker->Date()};
+    // The same name with another birth date is another person: registered beside the first, as
+    // the names dialog does, never in their place. A full list takes no new person, who joins
+    // the group all the same.
+    const QString text = RowText(person);
     QStandardItem *row = nullptr;
     for (int i = 0; i < RowCount() && !row; ++i) {
-        if (m_model->item(i)->data(kNameRole).toString() == name)
+        if (m_model->item(i)->text() == text)
             row = m_model->item(i);
     }
     if (row) {
-        SetRowPerson(*row, person);
         row->setCheckState(Qt::Checked);
     } else {
+        m_names.Append(person);
         AddRow(person, true);
     }
     m_nameBox->SetNames(m_names);

@@ -14,6 +14,15 @@ const QByteArray kCard = QByteArrayLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Zo�
                                            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anne\r\n"
                                            "BDAY:1985-07-14\r\nEND:VCARD\r\n");
 
+// A list of 105 persons, as a hand-made file may hold.
+QByteArray Overfull()
+{
+    QByteArray bytes("BSBDBDCP\r\n105\r\n");
+    for (int i = 0; i < 105; ++i)
+        bytes += "P" + QByteArray::number(i) + "\r\n1\r\n1\r\n2000\r\n";
+    return bytes;
+}
+
 QByteArray Contents(const QString &path)
 {
     QFile file(path);
@@ -67,6 +76,17 @@ private Q_SLOTS:
             << QString()
             << QByteArray(
                    "BSBDBDCP\r\n2\r\nZo\xE9\r\n3\r\n2\r\n1990\r\nAnne\r\n14\r\n7\r\n1985\r\n");
+        QTest::newRow("import a second person of a registered name")
+            << QStringList{QStringLiteral("--import-names"), QStringLiteral("homonyme.vcf")}
+            << kOnePerson << 0
+            << QStringLiteral("Personnes ajoutées : 1\n"
+                              "Déjà enregistrées (même nom, même date de naissance) : 0\n"
+                              "Sans date de naissance, ignorées : 0\n"
+                              "Sans année de naissance, ignorées : 0\n"
+                              "Refusées : 0\n")
+            << QString()
+            << QByteArray("BSBDBDCP\r\n2\r\nAnne\r\n14\r\n7\r\n1985\r\n"
+                          "Anne\r\n9\r\n9\r\n1999\r\n");
         QTest::newRow("import a truncated card")
             << QStringList{QStringLiteral("--import-names"), QStringLiteral("tronqué.vcf")}
             << kOnePerson << 2 << QString()
@@ -90,6 +110,12 @@ private Q_SLOTS:
         QTest::newRow("export as CSV")
             << QStringList{QStringLiteral("--export-names"), QStringLiteral("noms.csv")}
             << kOnePerson << 0 << QString() << QString() << kOnePerson;
+        QTest::newRow("export of a list cut to its size")
+            << QStringList{QStringLiteral("--export-names"), QStringLiteral("noms.vcf")}
+            << Overfull() << 0 << QString()
+            << QStringLiteral("La liste de noms comptait plus de 100 personnes : seules les 100 "
+                              "premières ont été exportées.\n")
+            << Overfull();
         QTest::newRow("export as another format")
             << QStringList{QStringLiteral("--export-names"), QStringLiteral("noms.doc")}
             << kOnePerson << 2 << QString()
@@ -122,6 +148,8 @@ private Q_SLOTS:
             Put(dir.filePath(QStringLiteral("Ondaris.dat")), list);
         Put(dir.filePath(QStringLiteral("carnet.vcf")), kCard);
         Put(dir.filePath(QStringLiteral("tronqué.vcf")), kCard.left(40));
+        Put(dir.filePath(QStringLiteral("homonyme.vcf")),
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anne\r\nBDAY:1999-09-09\r\nEND:VCARD\r\n");
         QProcess program;
         program.setWorkingDirectory(dir.path());
         program.start(QStringLiteral(ONDARIS_PROGRAM), arguments);

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QPlainTextEdit>
 #include <QSessionManager>
 #include <csignal>
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void unsavedStudiesComeBackAsTheyWere();
     void everyWayOfEndingKeepsTheWork_data();
     void everyWayOfEndingKeepsTheWork();
+    void anEditOfAModifiedStudyReachesTheCopy();
     void answers_data();
     void answers();
     void tamperedIndex_data();
@@ -181,18 +183,19 @@ namespace {
 
 enum class Way { Signal, DisplayLost, SessionSaveRequest, BackgroundCopy };
 
-// The copies kept anywhere under the recovery folder, this program's own included.
-QStringList KeptStudies()
+// What the copies kept anywhere under the recovery folder hold, this program's own included:
+// the persons' names, or another member.
+QStringList KeptStudies(QString COndarisDoc::*member = &COndarisDoc::name)
 {
-    QStringList names;
+    QStringList kept;
     QDirIterator copies(recovery::Folder(), {u"*.bio"_s}, QDir::Files,
                         QDirIterator::Subdirectories);
     while (copies.hasNext()) {
         const LoadedStudy study = LoadStudy(copies.next());
         if (study.document)
-            names << static_cast<COndarisDoc *>(study.document.get())->name;
+            kept << static_cast<COndarisDoc *>(study.document.get())->*member;
     }
-    return names;
+    return kept;
 }
 
 // The files of the recovery folder that a kill now would leave and that do not read: none may
@@ -273,6 +276,34 @@ void RecoveryTest::everyWayOfEndingKeepsTheWork()
     // Written at the end, as "Quitter" does.
     QVERIFY(QFile::exists(u"Ondaris.dat"_s));
     QCOMPARE(Offered(), QStringList{u"1.bio"_s});
+}
+
+// A study already modified stays so through a second edit: the copy follows the edit all the
+// same, so that a kill loses no more than the last few seconds.
+void RecoveryTest::anEditOfAModifiedStudyReachesTheCopy()
+{
+    const QString jean = WriteBiorythme(u"Jean.bio"_s, u"Jean"_s, QDate(1980, 5, 17));
+    const auto app = Start({jean});
+    QVERIFY(app);
+    OnNextModal([](QDialog *start) {
+        TypeDate(start, u"1010"_s, QDate(2025, 1, 31));
+        Click(start, u"1"_s);
+    });
+    Trigger(*app, cmd::StartDate);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptStudies(&COndarisDoc::startText).size(), 1, 15000);
+    const QString comment = KeptStudies(&COndarisDoc::comment).value(0);
+
+    OnNextModal([](QDialog *comments) {
+        auto *edit = Child<QPlainTextEdit>(comments, u"1548"_s);
+        edit->setPlainText(u"Un mot gardé"_s);
+        Click(comments, u"1"_s);
+    });
+    Trigger(*app, cmd::Comments);
+    QVERIFY(app->Studies().ActiveDocument()->IsModified());
+    QTRY_COMPARE_WITH_TIMEOUT(KeptStudies(&COndarisDoc::comment), QStringList{u"Un mot gardé"_s},
+                              15000);
+    QVERIFY(comment != u"Un mot gardé"_s);
+    DropChanges(*app);
 }
 
 void RecoveryTest::answers_data()

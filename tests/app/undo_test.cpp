@@ -80,8 +80,6 @@ private Q_SLOTS:
         QTest::newRow("comments") << int(cmd::Comments) << QStringLiteral("Commentaires")
                                   << QStringLiteral("Paul|1970-03-15|2024-05-01|Nouveau|courbes")
                                   << true;
-        QTest::newRow("average") << int(cmd::Average) << QStringLiteral("Moyenne")
-                                 << QStringLiteral("Paul|1970-03-15|2024-05-01||moyenne") << false;
     }
     void eachEditUndoneAndRedone()
     {
@@ -120,6 +118,29 @@ private Q_SLOTS:
         MessageRecorder messages;
         Trigger(*app, cmd::FileClose);
         QCOMPARE(messages.texts().size(), modifies ? 1 : 0);
+    }
+
+    // The average is the window's way of showing the study, not an edit of it: an edit undone
+    // can still be redone after it, and undo never takes the average back.
+    void averageStaysOffTheUndoStack()
+    {
+        const QString path =
+            WriteBiorythme(QStringLiteral("anne.bio"), QStringLiteral("Anne"), QDate(1980, 2, 2));
+        const auto app = Start({path});
+        QVERIFY(app);
+        CDocument *study = app->Studies().ActiveDocument();
+        Edit(*app, cmd::StartDate);
+        PressKey(*app, Qt::Key_Z, Qt::ControlModifier);
+        Trigger(*app, cmd::Average);
+        QCOMPARE(StateOf(*app), QStringLiteral("Anne|1980-02-02|2024-05-01||moyenne"));
+        QVERIFY(!study->IsModified());
+        QVERIFY(!Command(*app, cmd::EditUndo)->isEnabled());
+        QCOMPARE(Command(*app, cmd::EditRedo)->text(), QStringLiteral("&Rétablir Date de départ"));
+
+        PressKey(*app, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(StateOf(*app), QStringLiteral("Anne|1980-02-02|2025-01-31||moyenne"));
+        PressKey(*app, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(StateOf(*app), QStringLiteral("Anne|1980-02-02|2024-05-01||moyenne"));
     }
 
     // Saving moves the clean state: undoing past it marks the study modified again, and coming

@@ -33,7 +33,7 @@ wait_for owned || fail "the first start does not own fr.velmora.ondaris"
 # Open, with the URI a file manager gives (blank escaped): opened once, answered once it is.
 uri="file://$PWD/Jean%20Dupont.bio"
 call Open "['$uri']" "{}" >answer.txt || fail "Open failed: $(cat answer.txt)"
-opened "Jean Dupont.bio" || fail "Open answered before the study was opened"
+wait_for 'opened "Jean Dupont.bio"' || fail "the study asked for by Open was not opened"
 call Activate "{}" >answer.txt || fail "Activate failed: $(cat answer.txt)"
 if call ActivateAction "'inconnue'" "[]" "{}" >answer.txt; then
     fail "an action that the desktop entry does not declare was taken"
@@ -66,13 +66,27 @@ pids=$first
 [ $code -eq 0 ] || fail "the later start gave exit $code once the running program resumed"
 opened "Zoé et Loïc.bi2" || fail "the resumed program did not open the study"
 
-# A study that cannot be opened: the caller is told why. Last: the window then shows why in a
-# box, which holds later calls up until it is closed.
+# What cannot be opened is refused at once, by name, and blocks nothing: a study that does not
+# read, a URI of another computer or without its folder, a relative path, a named pipe (whose
+# opening would wait for a writer), a folder, an empty list.
 if call Open "['file://$PWD/abimee.bio']" "{}" >answer.txt; then
     fail "Open of a study that does not read succeeded"
 fi
 grep -q "abimee.bio » : Format de fichier inattendu." answer.txt ||
     fail "Open did not say why the study did not open: $(cat answer.txt)"
+mkfifo tube.bio
+mkdir dossier.bio
+for entry in "['file:Jean%20Dupont.bio']" "['https://exemple.org/x.bio']" "['Jean Dupont.bio']" \
+    "['file://$PWD/tube.bio']" "['file://$PWD/dossier.bio']" "@as []"; do
+    code=0
+    timeout 2 gdbus call --session --dest fr.velmora.ondaris --object-path /fr/velmora/ondaris \
+        --method org.freedesktop.Application.Open "$entry" "{}" >answer.txt 2>&1 || code=$?
+    [ $code -ne 0 ] || fail "Open of $entry succeeded"
+    [ $code -ne 124 ] || fail "Open of $entry was not answered within 2 s"
+    grep -q "Impossible d'ouvrir l'étude\|Aucune étude à ouvrir." answer.txt ||
+        fail "Open of $entry did not say why: $(cat answer.txt)"
+done
+kill -0 "$first" 2>/dev/null || fail "the running program ended"
 
 # The name goes with the program.
 kill "$first"
@@ -91,14 +105,30 @@ timeout 15 "$program" abimee.bio 2>later.err || code=$?
 grep -q "abimee.bio » : Format de fichier inattendu." later.err ||
     fail "the later start did not say why its study did not open: $(cat later.err)"
 
-# With no program running, a call from the desktop starts one through the service file that the
-# package installs, and reaches it; the program starts in the home folder, as from the menu.
 kill "$first"
 wait "$first" 2>/dev/null || :
 pids=
 wait_for '! owned' || fail "the name outlived the program"
+
+# A start from a terminal that the bus once started inherits its variable: it stays in its
+# folder all the same, and opens the study named there.
+sed -i '/Jean Dupont.bio/d' "$settings"
+DBUS_STARTER_BUS_TYPE=session "$program" "Jean Dupont.bio" &
+first=$!
+pids=$first
+wait_for owned || fail "a start with the bus's variable does not own fr.velmora.ondaris"
+wait_for 'opened "Jean Dupont.bio"' || fail "a start with the bus's variable did not open its study"
+[ "$(readlink "/proc/$first/cwd")" = "$PWD" ] ||
+    fail "a start with the bus's variable left its folder for $(readlink "/proc/$first/cwd")"
+kill "$first"
+wait "$first" 2>/dev/null || :
+pids=
+wait_for '! owned' || fail "the name outlived the program"
+
+# With no program running, a call from the desktop starts one through the service file that the
+# package installs, and reaches it; the program starts in the home folder, as from the menu.
 mkdir -p "$XDG_DATA_HOME/dbus-1/services"
-printf '[D-BUS Service]\nName=fr.velmora.ondaris\nExec=%s\n' "$program" \
+printf '[D-BUS Service]\nName=fr.velmora.ondaris\nExec=%s --dbus-service\n' "$program" \
     >"$XDG_DATA_HOME/dbus-1/services/fr.velmora.ondaris.service"
 sed -i '/Jean Dupont.bio/d' "$settings"
 call Open "['$uri']" "{}" >answer.txt || fail "Open did not start the program: $(cat answer.txt)"

@@ -34,7 +34,7 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 service=$prefix/share/dbus-1/services/${desktop_id%.desktop}.service
 [ "$(sed -n 's/^Name=//p' "$service")" = "${desktop_id%.desktop}" ] ||
     fail "no D-Bus service file for ${desktop_id%.desktop}"
-sed -n 's/^Exec=//p' "$service" | grep -q '/bin/ondaris$' || fail "the D-Bus service does not start ondaris"
+sed -n 's/^Exec=//p' "$service" | grep -q '/bin/ondaris --dbus-service$' || fail "the D-Bus service does not start ondaris"
 types="application/x-ondaris-biorythme application/x-ondaris-compatibilite application/x-ondaris-affinite
        application/x-ondaris-groupe"
 for type in $types; do

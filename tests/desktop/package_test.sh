@@ -28,7 +28,7 @@ field Description | grep -q 'Compatibilité' || fail "description lost its accen
 # Each needed package once, as a package name of its own (not a prefix of another).
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//; s/:.*//')
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6printsupport6 libqt6network6 \
-              libqt6svg6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+              libqt6svg6 qt6-qpa-plugins qt6-wayland fonts-liberation2 qt6-translations-l10n; do
     echo "$depends" | grep -qx "$needed" || fail "does not depend on $needed"
 done
 dpkg-deb -I "$deb" | grep -q 'postinst\|prerm\|postrm' && fail "maintainer scripts: the triggers do it"

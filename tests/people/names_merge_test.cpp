@@ -2,6 +2,7 @@
 #include "common/message_hook.h"
 #include "people/names_file.h"
 #include "people/names_list.h"
+#include "people/names_merge.h"
 #include "people/names_store.h"
 
 #include <QFile>
@@ -88,6 +89,8 @@ class NamesMergeTest : public QObject
 
 private Q_SLOTS:
     void init();
+    void records_data();
+    void records();
     void twoWriters_data();
     void twoWriters();
     void secondWriteAddsOnlyLaterChanges();
@@ -104,6 +107,60 @@ void NamesMergeTest::init()
     QVERIFY(m_dir.isValid());
     for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden))
         QFile::remove(m_dir.filePath(name));
+}
+
+void NamesMergeTest::records_data()
+{
+    QTest::addColumn<QStringList>("read");   // the file as this program read it
+    QTest::addColumn<QStringList>("onDisk"); // the file when it writes
+    QTest::addColumn<QStringList>("list");   // its list then
+    QTest::addColumn<QStringList>("written");
+
+    const QString jean70 = QStringLiteral("Jean|1/2/1970");
+    const QString jean99 = QStringLiteral("Jean|9/9/1999");
+    const QString jean80 = QStringLiteral("Jean|3/3/1980");
+    const QString other = QStringLiteral("Léa|5/5/2005");
+    QTest::newRow("alone: a second person of a registered name")
+        << QStringList{jean70} << QStringList{jean70} << QStringList{jean70, jean99}
+        << QStringList{jean70, jean99};
+    QTest::newRow("alone: the list as it is, record for record and in its order")
+        << QStringList{jean70, other} << QStringList{jean70, other}
+        << QStringList{jean99, other, jean70, jean70} << QStringList{jean99, other, jean70, jean70};
+    QTest::newRow("another adds the same name with another date")
+        << QStringList{other} << QStringList{other, jean70} << QStringList{other, jean99}
+        << QStringList{other, jean70, jean99};
+    QTest::newRow("a rename onto a name another added")
+        << QStringList{QStringLiteral("Marie|1/1/1950")}
+        << QStringList{QStringLiteral("Marie|1/1/1950"), QStringLiteral("Marie Curie|15/3/1955")}
+        << QStringList{QStringLiteral("Marie Curie|1/1/1950")}
+        << QStringList{QStringLiteral("Marie Curie|15/3/1955"),
+                       QStringLiteral("Marie Curie|1/1/1950")};
+    QTest::newRow("the second of two same-name persons given a new date")
+        << QStringList{jean70, jean99} << QStringList{jean70, jean99, other}
+        << QStringList{jean70, jean80} << QStringList{jean70, jean80, other};
+    QTest::newRow("the second of two same-name persons removed")
+        << QStringList{jean70, jean99} << QStringList{other, jean70, jean99} << QStringList{jean70}
+        << QStringList{other, jean70};
+    QTest::newRow("a new date for a person another removed is kept")
+        << QStringList{jean70, other} << QStringList{other} << QStringList{jean99, other}
+        << QStringList{other, jean99};
+    QTest::newRow("a person left as read, that another gave a new date")
+        << QStringList{jean70, other} << QStringList{jean80, other} << QStringList{jean70}
+        << QStringList{jean80};
+}
+
+// The merge as the file sees it: one record per person, never a person taken for another of
+// the same name.
+void NamesMergeTest::records()
+{
+    QFETCH(QStringList, read);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, list);
+    QFETCH(QStringList, written);
+
+    const NamesMerge merge = MergeNames(ListOf(onDisk), ListOf(read), ListOf(list));
+    QCOMPARE(Describe(merge.list), written);
+    QVERIFY(merge.leftOut.isEmpty());
 }
 
 void NamesMergeTest::twoWriters_data()
@@ -137,10 +194,11 @@ void NamesMergeTest::twoWriters_data()
     both("a removal does not remove a person redated since", p0 + QStringList{alice},
          {QStringLiteral("-P0")}, {QStringLiteral("~P0|9/9/1999")},
          {alice, QStringLiteral("P0|9/9/1999")}, {QStringLiteral("P0|9/9/1999"), alice});
-    // One name is one person: the program that ends last gives the birth date.
+    // Names need not be unique: two persons of one name are two records.
     both("both add the same name", p0, {QStringLiteral("+Zoé|1/1/2001")},
-         {QStringLiteral("+Zoé|2/2/2002")}, p0 + QStringList{QStringLiteral("Zoé|2/2/2002")},
-         p0 + QStringList{QStringLiteral("Zoé|1/1/2001")});
+         {QStringLiteral("+Zoé|2/2/2002")},
+         p0 + QStringList{QStringLiteral("Zoé|1/1/2001"), QStringLiteral("Zoé|2/2/2002")},
+         p0 + QStringList{QStringLiteral("Zoé|2/2/2002"), QStringLiteral("Zoé|1/1/2001")});
     both("names differ by their case", p0, {QStringLiteral("+zoé|1/1/2001")},
          {QStringLiteral("+Zoé|2/2/2002")},
          p0 + QStringList{QStringLiteral("zoé|1/1/2001"), QStringLiteral("Zoé|2/2/2002")},

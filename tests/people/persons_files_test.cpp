@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +137,59 @@ private Q_SLOTS:
         QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     }
 
+    // One file, one encoding: never a name stored wrong.
+    void readsEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("vcard");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("error");
+        const QString csv = QStringLiteral("Nom;Naissance\r\nJosé;01/01/1980\r\n");
+        const QString card = QStringLiteral(
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:José\r\nBDAY:1980-01-01\r\nEND:VCARD\r\n");
+        const auto utf16 = [](const QString &text, QStringConverter::Encoding encoding) {
+            QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+            return QByteArray(encoder(text));
+        };
+        const QStringList jose{QStringLiteral("José|1980-01-01")};
+        QTest::newRow("CSV in UTF-16, little-endian")
+            << utf16(csv, QStringConverter::Utf16LE) << false << jose << QString();
+        QTest::newRow("CSV in UTF-16, big-endian")
+            << utf16(csv, QStringConverter::Utf16BE) << false << jose << QString();
+        QTest::newRow("vCard in UTF-16, little-endian")
+            << utf16(card, QStringConverter::Utf16LE) << true << jose << QString();
+        QTest::newRow("vCard in UTF-16, big-endian")
+            << utf16(card, QStringConverter::Utf16BE) << true << jose << QString();
+        QTest::newRow("UTF-16 cut in a character")
+            << utf16(csv, QStringConverter::Utf16LE).chopped(1) << false << QStringList()
+            << QStringLiteral("UTF-16");
+        QTest::newRow("CSV: UTF-8, then a byte of Windows-1252")
+            << QByteArray("Jos\xC3\xA9;1/1/1980\r\nx\xE9;1/1/1980\r\n") << false << QStringList()
+            << QStringLiteral("mêle");
+        QTest::newRow("vCard: UTF-8, then a byte of Windows-1252")
+            << QByteArray("BEGIN:VCARD\r\nFN:Jos\xC3\xA9\r\nBDAY:19800101\r\nEND:VCARD\r\n"
+                          "BEGIN:VCARD\r\nFN:x\xE9\r\nBDAY:19800101\r\nEND:VCARD\r\n")
+            << true << QStringList() << QStringLiteral("mêle");
+        QTest::newRow("a byte that Windows-1252 lacks")
+            << QByteArray("A\x81;1/1/1980\r\n") << false << QStringList()
+            << QStringLiteral("ni UTF-8");
+        QTest::newRow("Windows-1252 throughout")
+            << QByteArray("Jos\xE9;1/1/1980\r\n\xC9lise;2/2/1990\r\n") << false
+            << QStringList{QStringLiteral("José|1980-01-01"), QStringLiteral("Élise|1990-02-02")}
+            << QString();
+    }
+    void readsEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, vcard);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, error);
+        const ContactsRead read = ReadBytes(bytes, vcard);
+        QVERIFY2(error.isEmpty() ? read.error.isEmpty() : read.error.contains(error),
+                 qPrintable(read.error));
+        QCOMPARE(Shown(read.contacts), expected);
+    }
+
     void badFileChangesNothing()
     {
         QTemporaryDir dir;
@@ -188,12 +242,30 @@ private Q_SLOTS:
                    "Personnes ajoutées : 1\n"
                    "Déjà enregistrées (même nom, même date de naissance) : 0\n"
                    "Sans date de naissance, ignorées : 1\n"
+                   "  Sans Date\n"
                    "Sans année de naissance, ignorées : 1\n"
+                   "  Paul\n"
                    "Refusées : 4\n"
                    "  (sans nom) : sans nom\n"
                    "  Deux lignes : nom sur plusieurs lignes ou avec des caractères de contrôle\n"
                    "  ééééééééééééééééééééééééééééééé : nom de plus de 30 caractères\n"
                    "  Léa : date de naissance illisible (vers 1980)\n");
+        QList<Contact> many{Dated(QStringLiteral("\x1b[2J"), 1980, 1, 1),
+                            Dated(QString(100000, u'a'), 1980, 1, 1)};
+        for (int i = 0; i < 12; ++i)
+            many.append(Contact{QStringLiteral("P%1").arg(i), Contact::Birth::Missing, {}, {}});
+        QTest::newRow("refused text printable, the report short")
+            << 0 << many << 0
+            << QStringLiteral("Personnes ajoutées : 0\n"
+                              "Déjà enregistrées (même nom, même date de naissance) : 0\n"
+                              "Sans date de naissance, ignorées : 12\n"
+                              "  P0\n  P1\n  P2\n  P3\n  P4\n  P5\n  P6\n  P7\n  P8\n  P9\n"
+                              "  … et 2 autres\n"
+                              "Sans année de naissance, ignorées : 0\n"
+                              "Refusées : 2\n"
+                              "  \u241B[2J : nom sur plusieurs lignes ou avec des caractères de "
+                              "contrôle\n  ") +
+                   QString(40, u'a') + QStringLiteral("… : nom de plus de 30 caractères\n");
         QTest::newRow("the limit of 100 holds, the rest named")
             << 99
             << QList<Contact>{anne, Dated(QStringLiteral("Bruno"), 1990, 5, 6),

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void checkedWithTheKeyboard();
     void filterAsYouType();
     void addedPersonIsRegisteredAndChecked();
+    void sameNameOtherDateIsAnotherPerson();
     void fullListTakesNoNewPersonButTheGroupDoes();
     void editShowsMembersOutsideTheList();
 };
@@ -148,6 +149,33 @@ void WizardGroupTest::addedPersonIsRegisteredAndChecked()
     QCOMPARE(step.m_names.records[2].name, QStringLiteral("Zoé Nouvelle"));
     QCOMPARE(Names(step.m_members),
              (QStringList{QStringLiteral("Personne 1"), QStringLiteral("Zoé Nouvelle")}));
+    QCOMPARE(step.m_members.last().birthDate.ToQDate(), QDate(1990, 5, 6));
+}
+
+// A registered name typed with another birth date is a second person, registered beside the
+// first; typed with the registered date, it is that person.
+void WizardGroupTest::sameNameOtherDateIsAnotherPerson()
+{
+    CWizgroupe step;
+    step.m_names = Registered(2);
+    const int result = RunDialog(step, [&] {
+        const auto add = [&](const QString &name, const QDate &birth) {
+            user::Type(Control<QComboBox>(step, "name"), name);
+            user::Type(Control<QDateEdit>(step, "birth"), birth);
+            user::Click(Control<QPushButton>(step, "add"));
+        };
+        add(QStringLiteral("Personne 1"), QDate(1990, 5, 6));
+        add(QStringLiteral("Personne 2"), QDate(1951, 1, 1));
+        QCOMPARE(step.RowCount(), 3);
+        user::Click(Control<QPushButton>(step, "1"));
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(step.m_names.count, 3);
+    QCOMPARE(step.m_names.records[0].birthDate.ToQDate(), QDate(1950, 1, 1));
+    QCOMPARE(step.m_names.records[2].name, QStringLiteral("Personne 1"));
+    QCOMPARE(step.m_names.records[2].birthDate.ToQDate(), QDate(1990, 5, 6));
+    QCOMPARE(Names(step.m_members),
+             (QStringList{QStringLiteral("Personne 2"), QStringLiteral("Personne 1")}));
     QCOMPARE(step.m_members.last().birthDate.ToQDate(), QDate(1990, 5, 6));
 }
 
