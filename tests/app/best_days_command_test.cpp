@@ -25,6 +25,8 @@ private Q_SLOTS:
     void wrongLines_data();
     void wrongLines();
     void jsonOnTheCurvesScale();
+    void headerNamesTheDaysSearched_data();
+    void headerNamesTheDaysSearched();
     void programExitCodes_data();
     void programExitCodes();
 };
@@ -192,6 +194,38 @@ void BestDaysCommandTest::jsonOnTheCurvesScale()
         QVERIFY(mean >= previous);
         previous = mean;
     }
+}
+
+void BestDaysCommandTest::headerNamesTheDaysSearched_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QString>("dates"); // the first and last days of the header
+    QTest::newRow("one day") << QDate(2024, 5, 1) << 1
+                             << QStringLiteral("du 01/05/2024 au 01/05/2024");
+    QTest::newRow("to the month's end")
+        << QDate(2024, 5, 1) << 31 << QStringLiteral("du 01/05/2024 au 31/05/2024");
+    QTest::newRow("a leap year") << QDate(2028, 1, 1) << 366
+                                 << QStringLiteral("du 01/01/2028 au 31/12/2028");
+}
+
+// The header's span ends on the last day searched, not the day after.
+void BestDaysCommandTest::headerNamesTheDaysSearched()
+{
+    QFETCH(QDate, from);
+    QFETCH(int, span);
+    QFETCH(QString, dates);
+    BestDaysQuery query;
+    query.from = from;
+    query.span = span;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(RunBestDays(QStringLiteral("jean.bio"), query, false, outStream, errStream), 0);
+    QCOMPARE(err, QString());
+    const QString header = out.section(u'\n', 0, 0);
+    QVERIFY2(header.contains(u' ' + dates + QStringLiteral(" (")), qPrintable(header));
 }
 
 void BestDaysCommandTest::programExitCodes_data()

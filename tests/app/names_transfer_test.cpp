@@ -116,6 +116,10 @@ private Q_SLOTS:
             << QStringLiteral("La liste de noms comptait plus de 100 personnes : seules les 100 "
                               "premières ont été exportées.\n")
             << Overfull();
+        QTest::newRow("export from a corrupt list")
+            << QStringList{QStringLiteral("--export-names"), QStringLiteral("noms.vcf")}
+            << QByteArray("abimé\r\n") << 1 << QString()
+            << QStringLiteral("Le fichier Ondaris.dat est corrompu !\n") << QByteArray("abimé\r\n");
         QTest::newRow("export as another format")
             << QStringList{QStringLiteral("--export-names"), QStringLiteral("noms.doc")}
             << kOnePerson << 2 << QString()
@@ -161,6 +165,9 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), exitCode);
         QCOMPARE(Contents(dir.filePath(QStringLiteral("Ondaris.dat"))),
                  list.isEmpty() && after.isEmpty() ? QByteArray("(absent)") : after);
+        // A refused export writes nothing.
+        if (exitCode != 0 && arguments.first() == QStringLiteral("--export-names"))
+            QCOMPARE(Contents(dir.filePath(arguments.at(1))), QByteArray("(absent)"));
         if (arguments.contains(QStringLiteral("noms.csv")))
             QCOMPARE(Contents(dir.filePath(QStringLiteral("noms.csv"))),
                      QByteArray("\xEF\xBB\xBFNom;Naissance\r\nAnne;14/07/1985\r\n"));

@@ -25,28 +25,33 @@ QString StateOf(const COndarisApp &app)
              view->showAverage ? QStringLiteral("moyenne") : QStringLiteral("courbes"));
 }
 
-// Each edit as a user makes it: the command and what is done in its dialog.
-void Edit(const COndarisApp &app, int command)
+// Each edit as a user makes it: the command and what is done in its dialog, or with `change`
+// off its OK pressed on the dialog as it opened.
+void Edit(const COndarisApp &app, int command, bool change = true)
 {
     switch (command) {
     case cmd::Identification:
-        OnNextModal([](QDialog *identity) {
-            TypeName(identity, QStringLiteral("1003"), QStringLiteral("Paulette"));
-            TypeDate(identity, QStringLiteral("1002"), QDate(1990, 6, 15));
+        OnNextModal([change](QDialog *identity) {
+            if (change) {
+                TypeName(identity, QStringLiteral("1003"), QStringLiteral("Paulette"));
+                TypeDate(identity, QStringLiteral("1002"), QDate(1990, 6, 15));
+            }
             Click(identity, QStringLiteral("1"));
         });
         break;
     case cmd::StartDate:
-        OnNextModal([](QDialog *start) {
-            TypeDate(start, QStringLiteral("1010"), QDate(2025, 1, 31));
+        OnNextModal([change](QDialog *start) {
+            if (change)
+                TypeDate(start, QStringLiteral("1010"), QDate(2025, 1, 31));
             Click(start, QStringLiteral("1"));
         });
         break;
     case cmd::Comments:
-        OnNextModal([](QDialog *comments) {
+        OnNextModal([change](QDialog *comments) {
             auto *edit = Child<QPlainTextEdit>(comments, QStringLiteral("1548"));
             edit->setFocus();
-            QTest::keyClicks(edit, QStringLiteral("Nouveau"));
+            if (change)
+                QTest::keyClicks(edit, QStringLiteral("Nouveau"));
             Click(comments, QStringLiteral("1"));
         });
         break;
@@ -68,7 +73,7 @@ private Q_SLOTS:
     void eachEditUndoneAndRedone_data()
     {
         QTest::addColumn<int>("command");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name"); // none: OK on the dialog as it opened, no step
         QTest::addColumn<QString>("edited");
         QTest::addColumn<bool>("modifies");
         QTest::newRow("identification")
@@ -80,6 +85,14 @@ private Q_SLOTS:
         QTest::newRow("comments") << int(cmd::Comments) << QStringLiteral("Commentaires")
                                   << QStringLiteral("Paul|1970-03-15|2024-05-01|Nouveau|courbes")
                                   << true;
+        // A confirmed dialog marks the study modified, as the edit would, even when it changed
+        // nothing; but there is nothing to undo.
+        const QString unchanged = QStringLiteral("Paul|1970-03-15|2024-05-01||courbes");
+        QTest::newRow("identification unchanged")
+            << int(cmd::Identification) << QString() << unchanged << true;
+        QTest::newRow("start date unchanged")
+            << int(cmd::StartDate) << QString() << unchanged << true;
+        QTest::newRow("comments unchanged") << int(cmd::Comments) << QString() << unchanged << true;
     }
     void eachEditUndoneAndRedone()
     {
@@ -94,10 +107,18 @@ private Q_SLOTS:
         const QString saved = StateOf(*app);
         QVERIFY(!Command(*app, cmd::EditUndo)->isEnabled());
 
-        Edit(*app, command);
+        Edit(*app, command, !name.isEmpty());
         QCOMPARE(StateOf(*app), edited);
         CDocument *study = app->Studies().ActiveDocument();
         QCOMPARE(study->IsModified(), modifies);
+        if (name.isEmpty()) {
+            // No step: Ctrl+Z leaves the study and its mark as they are.
+            QVERIFY(!Command(*app, cmd::EditUndo)->isEnabled());
+            PressKey(*app, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(StateOf(*app), edited);
+            QCOMPARE(study->IsModified(), modifies);
+            return;
+        }
         QCOMPARE(Command(*app, cmd::EditUndo)->text(), QStringLiteral("&Annuler ") + name);
 
         PressKey(*app, Qt::Key_Z, Qt::ControlModifier);
@@ -172,6 +193,30 @@ private Q_SLOTS:
         MessageRecorder messages;
         Trigger(*app, cmd::FileClose);
         QCOMPARE(messages.texts(), QStringList{});
+    }
+
+    // A study never saved differs from any file: undoing its edits leaves it modified, and
+    // Quitter still asks before it is lost.
+    void newStudyStaysModified()
+    {
+        const auto app = Start();
+        QVERIFY(app);
+        AnswerWizard({.name1 = QStringLiteral("Lou"), .birth1 = QDate(2000, 1, 1)});
+        Trigger(*app, cmd::WizardBiorythme);
+        CDocument *study = app->Studies().ActiveDocument();
+        QVERIFY(study);
+        const QString made = StateOf(*app);
+        Edit(*app, cmd::StartDate);
+
+        PressKey(*app, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(StateOf(*app), made);
+        QVERIFY(study->IsModified());
+
+        MessageRecorder messages(QMessageBox::Cancel);
+        Trigger(*app, cmd::Exit);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral(
+                                       "Enregistrer les modifications apportées à Biorythme1 ?")});
+        QCOMPARE(app->Studies().Documents().size(), 1);
     }
 };
 

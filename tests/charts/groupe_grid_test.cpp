@@ -118,6 +118,12 @@ void GroupeGridTest::keyboardAndClickChooseAPair()
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(chosen.at(1), (QVariantList{0, 3}));
+    // Sorted by Denis's column, highest first, the top row is Chloé's: her pair is opened.
+    table.horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
+    const QRect sorted = table.visualRect(table.model()->index(0, 1));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, sorted.center());
+    QCOMPARE(chosen.size(), 3);
+    QCOMPARE(chosen.at(2), (QVariantList{2, 1}));
 }
 
 void GroupeGridTest::readAsATable()

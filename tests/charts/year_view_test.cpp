@@ -160,13 +160,19 @@ private Q_SLOTS:
             table->cellAt(0, 13)->text(QAccessible::Name).contains(QStringLiteral("Physique : ")));
     }
 
-    // A new start date moves the whole year, and the cursor to the new year's first day.
+    // An edit that keeps the year (a comment) leaves the cursor on its day; a new start date
+    // moves the whole year, and the cursor to the new year's first day.
     void followsTheStudy()
     {
         auto doc = Study(0, m_names);
         QVERIFY(doc);
         std::unique_ptr<YearView> view(ViewOn(*doc));
         auto *bio = static_cast<COndarisDoc *>(doc.get());
+        view->MoveCursorTo(QDate(2027, 2, 6));
+        bio->comment = QStringLiteral("Nouveau");
+        doc->UpdateAllViews();
+        QCOMPARE(view->CursorDate(), QDate(2027, 2, 6));
+
         QVERIFY(Read(*bio, File(0, "", "Claire", "",
                                 {Date(COleDateTime(2026, 9, 20)), Date(COleDateTime(2028, 3, 15))}))
                     .isEmpty());

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void twoWriters_data();
     void twoWriters();
     void secondWriteAddsOnlyLaterChanges();
+    void removalAfterAWriteStays();
     void overfullFileIsKeptOnce();
     void lockLeftByAKilledProgram();
 
@@ -276,6 +277,22 @@ void NamesMergeTest::secondWriteAddsOnlyLaterChanges()
     QVERIFY(Program().store.Load(written, m_dir.path()));
     QCOMPARE(Describe(written),
              (QStringList{QStringLiteral("Bob|4/5/1980"), QStringLiteral("Carl|1/1/1990")}));
+}
+
+// A person the program removes after a first write (a session save) stays removed at the next.
+void NamesMergeTest::removalAfterAWriteStays()
+{
+    WriteFile(DataFile(), names_file::Write(ListOf({QStringLiteral("Alice|2/3/1970")})));
+    Program program;
+    QVERIFY(program.store.Load(program.list, m_dir.path()));
+    Edit(program.list, {QStringLiteral("+Bob|4/5/1980")});
+    QVERIFY(program.store.Save(program.list, m_dir.path()));
+    Edit(program.list, {QStringLiteral("-Bob")});
+    QVERIFY(program.store.Save(program.list, m_dir.path()));
+
+    NamesList written;
+    QVERIFY(Program().store.Load(written, m_dir.path()));
+    QCOMPARE(Describe(written), QStringList{QStringLiteral("Alice|2/3/1970")});
 }
 
 // A hand-made file of more than 100 entries is cut to the list's size only once it is kept

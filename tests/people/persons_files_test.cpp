@@ -302,6 +302,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::newRow("vCard") << QStringLiteral("personnes.vcf");
         QTest::newRow("CSV") << QStringLiteral("personnes.csv");
+        QTest::newRow("vCard, upper-case extension") << QStringLiteral("CONTACTS.VCF");
+        QTest::newRow("CSV, upper-case extension") << QStringLiteral("Personnes.CSV");
     }
     void writesAndReadsBack()
     {
