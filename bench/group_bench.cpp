@@ -9,13 +9,16 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
-// A group of 100 members (4,950 pairs): opening its file (reading, the scores of every pair,
-// the ranking and the best partners), drawing its page as the window does, and exporting it to
-// PDF and PNG. Beside them, the baselines of the same run: the scores of one Affinité study, and
+// A group of 100 members (4,950 pairs) whose birth days are all a different number of days
+// apart: opening its file (reading, the scores of every pair, the ranking and the best partners),
+// drawing its page as the window does, and exporting it to PDF and PNG. Beside them, the
+// baselines of the same run: opening the 8-member example, the scores of one Affinité study, and
 // the Affinité example's page exported the same ways.
 class GroupBench : public QObject
 {
@@ -23,6 +26,7 @@ class GroupBench : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void open_data();
     void open();
     void draw();
     void exportPage_data();
@@ -32,19 +36,30 @@ private Q_SLOTS:
 private:
     NamesList m_names;
     QByteArray m_file;
+    QByteArray m_example;
     std::unique_ptr<CGroupeDoc> m_group;
     std::unique_ptr<COndarisDoc3> m_affinite;
 };
 
 void GroupBench::initTestCase()
 {
-    // Birth dates spread over a century, so that hardly two pairs are as far apart.
+    // Born 2pk + (k² mod p) days after 1 January 1950, for the prime p = 101 (a Sidon set): no
+    // two pairs are as far apart, over 55 years.
     CGroupeDoc group(m_names);
     QList<PersonRecord> members;
-    for (int i = 0; i < 100; ++i)
-        members.append({QStringLiteral("Membre numéro %1").arg(i + 1),
-                        COleDateTime(1920 + i, 1 + (i * 5) % 12, 1 + (i * 11) % 28)});
+    const QDate first(1950, 1, 1);
+    for (int k = 0; k < 100; ++k)
+        members.append({QStringLiteral("Membre numéro %1").arg(k + 1),
+                        COleDateTime::FromQDate(first.addDays(2 * 101 * k + (k * k) % 101))});
     group.SetMembers(members);
+    QSet<qint64> distances;
+    for (const GroupPair &pair : group.pairs)
+        distances.insert(qAbs(qint64(group.members.at(pair.person1).birthDay) -
+                              group.members.at(pair.person2).birthDay));
+    QCOMPARE(distances.size(), 4950);
+    QFile example(QFINDTESTDATA("../examples/exemple.grp"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    m_example = example.readAll();
     QBuffer buffer(&m_file);
     buffer.open(QIODevice::WriteOnly);
     QCOMPARE(group.WriteTo(buffer), QString());
@@ -54,13 +69,22 @@ void GroupBench::initTestCase()
     QCOMPARE(m_affinite->ReadFile(QFINDTESTDATA("../examples/exemple.aff")), QString());
 }
 
+void GroupBench::open_data()
+{
+    QTest::addColumn<bool>("baseline");
+    QTest::newRow("100 members") << false;
+    QTest::newRow("baseline: the 8-member example") << true;
+}
+
 void GroupBench::open()
 {
+    QFETCH(bool, baseline);
+    QByteArray &file = baseline ? m_example : m_file;
     QBENCHMARK
     {
         NamesList names;
         CGroupeDoc group(names);
-        QBuffer buffer(&m_file);
+        QBuffer buffer(&file);
         buffer.open(QIODevice::ReadOnly);
         QCOMPARE(group.ReadFrom(buffer), QString());
     }

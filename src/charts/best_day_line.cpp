@@ -11,16 +11,15 @@ QString BestDayLine(const StudyDays &days, const BestDay &day)
     for (int i = 0; i < names.size(); ++i)
         values << names.at(i) + u' ' + reading.values.at(i);
     return reading.date + QStringLiteral(" : ") + values.join(QStringLiteral(", ")) +
-           QStringLiteral(" ; moyenne ") + OneDecimal(day.mean);
+           QStringLiteral(" ; moyenne ") + PercentText(day.mean);
 }
 
 QString BestDaysRule(const BestDaysQuery &query)
 {
     const QString counted = query.average ? QStringLiteral("Moyenne")
                                           : CycleNames(query.cycles).join(QStringLiteral(", "));
-    QString rule = counted + QStringLiteral(" au-dessus de ") +
-                   QString::number(query.threshold).replace(u'.', u',') +
-                   QStringLiteral(" sur la page");
+    QString rule =
+        counted + QStringLiteral(" au-dessus de ") + QString::number(query.threshold) + u'%';
     if (query.skipCritical)
         rule += QStringLiteral(", jours critiques exclus");
     return rule;

@@ -117,11 +117,14 @@ void CurveChartView::OnDraw(DrawDevice &dc)
         const ScreenLayout &layout = LayoutOnScreen(dc, fontHeight);
         const PageFrame &frame = layout.frame;
         const ChartColumns &columns = layout.columns;
-        // Inside the column's lines, which the page draws over it.
-        const int x = columns.left + m_cursor * columns.step;
-        dc.FillPolygon({QPoint(x + 1, columns.top + 1), QPoint(x + columns.step, columns.top + 1),
-                        QPoint(x + columns.step, columns.bottom), QPoint(x + 1, columns.bottom)},
-                       kCursorBand);
+        if (m_cursorShown) {
+            // Inside the column's lines, which the page draws over it.
+            const int x = columns.left + m_cursor * columns.step;
+            dc.FillPolygon(
+                {QPoint(x + 1, columns.top + 1), QPoint(x + columns.step, columns.top + 1),
+                 QPoint(x + columns.step, columns.bottom), QPoint(x + 1, columns.bottom)},
+                kCursorBand);
+        }
         if (m_today >= 0) {
             // Small, above the weekday letter, centred on the column.
             dc.SelectFont(TextFont(fontHeight * 3 / 4));
@@ -168,8 +171,20 @@ void CurveChartView::keyPressEvent(QKeyEvent *event)
 void CurveChartView::focusInEvent(QFocusEvent *event)
 {
     ChartView::focusInEvent(event);
-    if (GetDocument())
+    if (GetDocument() && m_cursorShown)
         ShowCursorDay();
+}
+
+void CurveChartView::focusOutEvent(QFocusEvent *event)
+{
+    ChartView::focusOutEvent(event);
+    // A menu opened over the page keeps the cursor for the keys that follow it.
+    if (!m_cursorShown || event->reason() == Qt::PopupFocusReason)
+        return;
+    m_cursorShown = false;
+    viewport()->update();
+    QStatusTipEvent ready{QString()};
+    QCoreApplication::sendEvent(this, &ready);
 }
 
 void CurveChartView::MoveCursor(int day)
@@ -177,6 +192,7 @@ void CurveChartView::MoveCursor(int day)
     if (!GetDocument())
         return;
     m_cursor = std::clamp(day, 0, StudyDays::kPageSpan - 1);
+    m_cursorShown = true;
     // The band in sight: the column across, the chart's height as far as the window allows.
     const ChartColumns columns = ScreenColumns();
     const int x = columns.left + m_cursor * columns.step;

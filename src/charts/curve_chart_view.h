@@ -27,13 +27,17 @@ public:
 
     // The day under the keyboard's cursor, 0 to 28.
     int CursorDay() const { return m_cursor; }
+    // Whether the screen shows the cursor: from a key that moves it until the page loses the
+    // focus, so that a user of the mouse alone sees the page as printed.
+    bool CursorShown() const { return m_cursorShown; }
     int CursorRow() const override { return m_cursor; }
     // Today's column of the page, or -1 when today is outside its days.
     int TodayDay() const { return m_today; }
     // The day's tool tip text: its date, its values and its critical cycles, a line each.
     QString DayText(int day) const;
 
-    // On screen, the cursor's band and today's mark behind the page; on paper the page alone.
+    // On screen, the cursor's band (while shown) and today's mark behind the page; on paper the
+    // page alone.
     void OnDraw(DrawDevice &dc) override;
 
     // The clock that says which day today is; the local time unless a test sets another.
@@ -64,6 +68,7 @@ protected:
     // Left, Right, Home and End move the day cursor; the other keys scroll.
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The page's frame and day columns on a screen, measured again only when the font height
@@ -91,6 +96,7 @@ private:
     Clock m_clock;
     QTimer *m_midnight;
     int m_cursor = 0;
+    bool m_cursorShown = false;
     int m_today = -1;
     qint32 m_cursorStart = 0;
     std::optional<ScreenLayout> m_screenLayout;

@@ -1,15 +1,13 @@
 #include "charts/day_reading.h"
 
 #include "core/calendar.h"
+#include "core/cycles.h"
 #include "core/ole_date_time.h"
 #include "studies/study_days.h"
 
-#include <cmath>
-
-QString OneDecimal(double value)
+QString PercentText(double value)
 {
-    const double truncated = std::trunc(value * 10) / 10 + 0.0; // + 0.0 turns -0 into 0
-    return QString::number(truncated, 'f', 1).replace(u'.', u',');
+    return QString::number(CyclePercent(value)) + u'%';
 }
 
 DayReading DayReading::Of(const StudyDays &days, int day, bool showAverage)
@@ -19,10 +17,10 @@ DayReading DayReading::Of(const StudyDays &days, int day, bool showAverage)
     DayReading reading;
     reading.date = WeekdayName(date) + u' ' + DateText(date);
     if (showAverage)
-        reading.values << OneDecimal(values.average);
+        reading.values << PercentText(values.average);
     else
-        reading.values << OneDecimal(values.intellectual) << OneDecimal(values.sentimental)
-                       << OneDecimal(values.physical);
+        reading.values << PercentText(values.intellectual) << PercentText(values.sentimental)
+                       << PercentText(values.physical);
     reading.critical = days.CriticalText(day);
     return reading;
 }

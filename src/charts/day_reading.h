@@ -6,7 +6,7 @@
 class StudyDays;
 
 // What a day of a curve page says, as its tool tip, the status bar and the page's table of days
-// say it: its date, its values to one decimal, its critical cycles.
+// say it: its date, its values as people read them (in percent), its critical cycles.
 struct DayReading
 {
     QString date;       // "Lundi 16/03/2026"
@@ -17,9 +17,9 @@ struct DayReading
     // "Moyenne" alone when the page shows the average, else the three cycles.
     static QStringList ValueNames(bool showAverage);
 
-    // One item a line, as the tool tip writes it, each value after its name: "Physique : 12,3".
+    // One item a line, as the tool tip writes it, each value after its name: "Physique : 12%".
     QStringList Lines(bool showAverage) const;
 };
 
-// One decimal, truncated toward zero as every number shown, with a decimal comma.
-QString OneDecimal(double value);
+// A cycle's value as every text of a day writes it, its reading followed by "%": "-45%", "100%".
+QString PercentText(double value);

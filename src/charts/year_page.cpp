@@ -2,6 +2,7 @@
 
 #include "charts/biorythme_page.h"
 #include "charts/compatibilite_page.h"
+#include "core/cycles.h"
 #include "studies/biorythme_doc.h"
 #include "studies/compatibilite_doc.h"
 
@@ -51,7 +52,8 @@ void DrawCell(DrawDevice &dc, const YearGrid &grid, const QRect &rect, const Stu
               StudyYear::Curve curve)
 {
     const PageFrame &frame = grid.frame;
-    const YearShade shade = ShadeOf(ShadeStep(StudyYear::ValueOf(cell.values, curve)), curve);
+    const YearShade shade =
+        ShadeOf(ShadeStep(CyclePercent(StudyYear::ValueOf(cell.values, curve))), curve);
     dc.SelectPen(PenSpec{PenSpec::Solid, 1, kCellFrame});
     dc.SelectBrush(shade.fill);
     dc.Rectangle(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
@@ -115,13 +117,13 @@ QString CurveName(StudyYear::Curve curve)
     return QStringLiteral("Moyenne");
 }
 
-int ShadeStep(double value)
+int ShadeStep(int percent)
 {
-    if (value < -2.5)
+    if (percent >= 50)
         return 0;
-    if (value < 0)
+    if (percent > 0)
         return 1;
-    return value < 2.5 ? 2 : 3;
+    return percent > -50 ? 2 : 3;
 }
 
 YearShade ShadeOf(int step, StudyYear::Curve curve)
@@ -129,15 +131,15 @@ YearShade ShadeOf(int step, StudyYear::Curve curve)
     switch (step) {
     case 0:
         return {Tint(CurveColor(curve), 0.6), QStringLiteral("++"),
-                QStringLiteral("de -5 à -2,5 : phase haute")};
+                QStringLiteral("de 50 à 100% : phase haute")};
     case 1:
         return {Tint(CurveColor(curve), 0.3), QStringLiteral("+"),
-                QStringLiteral("de -2,5 à 0 : phase haute")};
+                QStringLiteral("de 1 à 49% : phase haute")};
     case 2:
         return {QColor(235, 235, 235), QStringLiteral("−"),
-                QStringLiteral("de 0 à 2,5 : phase basse")};
+                QStringLiteral("de -49 à 0% : phase basse")};
     default:
-        return {kWhite, QStringLiteral("−−"), QStringLiteral("de 2,5 à 5 : phase basse")};
+        return {kWhite, QStringLiteral("−−"), QStringLiteral("de -100 à -50% : phase basse")};
     }
 }
 

@@ -24,10 +24,11 @@ struct YearShade
 {
     QColor fill;
     QString sign;   // "++", "+", "−", "−−"
-    QString legend; // "de -5 à -2,5 : phase haute"
+    QString legend; // "de 50 à 100% : phase haute"
 };
-// The step of a value (negative in the high half, as the curves hold it): 0 for the highest.
-int ShadeStep(double value);
+// The step of a day's reading (CyclePercent), so that a cell agrees with its tool tip: 0 for the
+// highest.
+int ShadeStep(int percent);
 YearShade ShadeOf(int step, StudyYear::Curve curve);
 inline constexpr int kShadeSteps = 4;
 // The legend's line of the critical days' initials.

@@ -1,6 +1,7 @@
 #include "commandline/best_days_command.h"
 
 #include "charts/best_day_line.h"
+#include "core/cycles.h"
 #include "studies/study_days.h"
 #include "studies/study_loader.h"
 
@@ -69,10 +70,10 @@ QJsonObject BestDaysJson(const QList<BestDay> &days)
     for (const BestDay &day : days) {
         list.append(QJsonObject{
             {QStringLiteral("date"), day.date.toString(Qt::ISODate)},
-            {QStringLiteral("intellectual"), day.values.intellectual},
-            {QStringLiteral("sentimental"), day.values.sentimental},
-            {QStringLiteral("physical"), day.values.physical},
-            {QStringLiteral("mean"), day.mean},
+            {QStringLiteral("intellectualPercent"), CyclePercent(day.values.intellectual)},
+            {QStringLiteral("sentimentalPercent"), CyclePercent(day.values.sentimental)},
+            {QStringLiteral("physicalPercent"), CyclePercent(day.values.physical)},
+            {QStringLiteral("meanPercent"), CyclePercent(day.mean)},
         });
     }
     return QJsonObject{{QStringLiteral("days"), list}};

@@ -18,8 +18,8 @@ bool ReadCountedCycles(const QString &text, BestDaysQuery &query);
 // can take; nothing for anything else.
 std::optional<QDate> ReadFromDate(const QString &text);
 
-// `{"days": [...]}` in rank order, each day with its ISO date, its three values as the curves
-// hold them and the mean of the counted ones.
+// `{"days": [...]}` in rank order, each day with its ISO date, its three values and the mean of
+// the counted ones as people read them (CyclePercent), under keys that say so.
 QJsonObject BestDaysJson(const QList<BestDay> &days);
 
 // `ondaris --best-days [--json] STUDY [--from DATE] [--days N] [--cycles LIST]`: prints the

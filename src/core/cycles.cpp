@@ -7,7 +7,12 @@ double CycleValue(double period, int days, double pi)
 {
     // 2n is formed as an integer first; 64 bits keep it exact for every int.
     const double x = static_cast<double>(2 * static_cast<qint64>(days));
-    return -5.0 * std::sin((x * pi) / period);
+    return -kCycleAmplitude * std::sin((x * pi) / period);
+}
+
+int CyclePercent(double value)
+{
+    return int(std::lround(value * (-100 / kCycleAmplitude)));
 }
 
 void FillCycleSeries(int daysLived, CycleSeries &intellectual, CycleSeries &sentimental,

@@ -10,8 +10,17 @@ inline constexpr double kIntellectualPeriod = 33.0;
 inline constexpr double kSentimentalPeriod = 28.0;
 inline constexpr double kPhysicalPeriod = 23.0;
 
+// How far a cycle's value goes from the middle line, either way.
+inline constexpr double kCycleAmplitude = 5.0;
+
 // -5 x sin(pi x 2n / T): negative in the high half of the cycle.
 double CycleValue(double period, int days, double pi = kPi);
+
+// A cycle's value as a person reads it, wherever it is shown or exported: in percent of the
+// amplitude, positive in the high half (above the page's middle line) and negative in the low
+// half, rounded to the nearest whole number, halves away from zero: -100 to 100. The values that
+// the studies hold keep the page's downward sign, for drawing.
+int CyclePercent(double value);
 
 // Entry i of each series is the cycle value of daysLived + i.
 void FillCycleSeries(int daysLived, CycleSeries &intellectual, CycleSeries &sentimental,

@@ -1,26 +1,33 @@
 #include "core/group_scores.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 
 std::vector<GroupPair> ComputeGroupPairs(const QList<qint32> &birthDays)
 {
     const auto count = int(birthDays.size());
+    const size_t pairCount = size_t(count) * size_t(std::max(count - 1, 0)) / 2;
+    const auto distance = [&birthDays](int first, int second) {
+        return std::llabs(qint64(birthDays.at(first)) - qint64(birthDays.at(second)));
+    };
+    // The scores depend on the distance between the two birth days alone: each distance is
+    // computed once, and near distances share their sines.
+    std::vector<qint64> distances;
+    distances.reserve(pairCount);
+    for (int first = 0; first < count; ++first)
+        for (int second = first + 1; second < count; ++second)
+            distances.push_back(distance(first, second));
+    std::sort(distances.begin(), distances.end());
+    distances.erase(std::unique(distances.begin(), distances.end()), distances.end());
+    const std::vector<AffinityScores> scores = ComputeAffinityScoresOfDistances(distances);
+
     std::vector<GroupPair> pairs;
-    pairs.reserve(size_t(count) * size_t(std::max(count - 1, 0)) / 2);
-    // The scores depend on the distance between the two birth days alone: members born the
-    // same number of days apart share one computation, bit for bit the same.
-    QHash<qint64, AffinityScores> byDistance;
+    pairs.reserve(pairCount);
     for (int first = 0; first < count; ++first) {
         for (int second = first + 1; second < count; ++second) {
-            const qint64 distance =
-                std::llabs(qint64(birthDays.at(first)) - qint64(birthDays.at(second)));
-            auto found = byDistance.constFind(distance);
-            if (found == byDistance.constEnd())
-                found = byDistance.insert(
-                    distance, ComputeAffinityScores(birthDays.at(first), birthDays.at(second)));
-            pairs.push_back(GroupPair{first, second, *found});
+            const auto found =
+                std::lower_bound(distances.begin(), distances.end(), distance(first, second));
+            pairs.push_back(GroupPair{first, second, scores[size_t(found - distances.begin())]});
         }
     }
     return pairs;

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,7 +40,7 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
     : QDialog(parent), m_studyDays(*StudyDays::Of(study)), m_folder(folder),
       m_from(new DatePicker(this)), m_span(new QSpinBox(this)),
       m_average(new QCheckBox(QStringLiteral("M&oyenne des trois"), this)),
-      m_threshold(new QDoubleSpinBox(this)),
+      m_threshold(new QSpinBox(this)),
       m_skipCritical(new QCheckBox(QStringLiteral("É&carter les jours critiques"), this)),
       m_summary(new QLabel(this)), m_list(new QTreeWidget(this)),
       m_open(new QPushButton(QStringLiteral("&Voir dans l'année"), this))
@@ -61,13 +60,13 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
     }
     cycles->addWidget(m_average);
     cycles->addStretch();
-    m_threshold->setRange(-5, 5);
-    m_threshold->setDecimals(1);
-    m_threshold->setSingleStep(0.5);
+    m_threshold->setRange(-100, 100);
+    m_threshold->setSingleStep(10);
     m_threshold->setValue(0);
-    m_threshold->setLocale(QLocale(QLocale::French));
-    m_threshold->setToolTip(QStringLiteral("Hauteur sur la page, de -5 (en bas) à 5 (en haut) : "
-                                           "chaque valeur comptée doit être au-dessus."));
+    m_threshold->setSuffix(QStringLiteral("%"));
+    m_threshold->setToolTip(QStringLiteral("En pour cent de l'amplitude, de -100 (en bas de la "
+                                           "page) à 100 (en haut) : chaque valeur comptée doit "
+                                           "être au-dessus."));
     m_skipCritical->setChecked(true);
 
     auto *form = new QFormLayout;
@@ -109,7 +108,7 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
             box->setEnabled(!average);
         Search();
     });
-    connect(m_threshold, &QDoubleSpinBox::valueChanged, this, &BestDaysDialog::Search);
+    connect(m_threshold, &QSpinBox::valueChanged, this, &BestDaysDialog::Search);
     connect(m_skipCritical, &QCheckBox::toggled, this, &BestDaysDialog::Search);
     connect(m_list, &QTreeWidget::itemActivated, this, &BestDaysDialog::OpenSelected);
     connect(m_list, &QTreeWidget::currentItemChanged, this,
@@ -163,7 +162,7 @@ void BestDaysDialog::Search()
         const DayReading reading = DayReading::Of(m_studyDays, day.day, false);
         auto *item =
             new QTreeWidgetItem(m_list, QStringList{QString::number(rank + 1), reading.date}
-                                            << reading.values << OneDecimal(day.mean));
+                                            << reading.values << PercentText(day.mean));
         item->setData(0, Qt::UserRole, day.date);
     }
     if (QTreeWidgetItem *first = m_list->topLevelItem(0))

@@ -9,7 +9,6 @@
 class CDocument;
 class DatePicker;
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -48,7 +47,7 @@ private:
     QSpinBox *m_span;
     QCheckBox *m_cycles[3];
     QCheckBox *m_average;
-    QDoubleSpinBox *m_threshold;
+    QSpinBox *m_threshold;
     QCheckBox *m_skipCritical;
     QLabel *m_summary;
     QTreeWidget *m_list;

@@ -1,5 +1,7 @@
 #include "studies/best_days.h"
 
+#include "core/cycles.h"
+
 #include <algorithm>
 
 namespace {
@@ -57,7 +59,7 @@ QList<BestDay> BestDays(const StudyDays &days, const BestDaysQuery &query)
         const QList<double> counted = CountedValues(values, query);
         if (counted.isEmpty() ||
             !std::all_of(counted.begin(), counted.end(),
-                         [&query](double value) { return -value > query.threshold; }))
+                         [&query](double value) { return CyclePercent(value) > query.threshold; }))
             continue;
         if (query.skipCritical && Critical(days, day, query.CriticalCycles()))
             continue;

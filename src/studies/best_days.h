@@ -19,9 +19,9 @@ struct BestDaysQuery
     // The counted cycles; with average, the "Moyenne" alone counts, made of the three.
     Cycles cycles = Cycle::Intellectuel | Cycle::Sentimental | Cycle::Physique;
     bool average = false;
-    // A height above the midline as the page draws it: a counted value must lie above it, that
-    // is its value, negative in the high half of a cycle, below -threshold.
-    double threshold = 0;
+    // A reading in percent of the amplitude (CyclePercent), -100 to 100: each counted value's
+    // reading must lie above it.
+    int threshold = 0;
     // Leave out the critical days of a counted cycle, of either person.
     bool skipCritical = true;
 
@@ -34,13 +34,13 @@ struct BestDay
     int day; // from the study's start date
     QDate date;
     StudyDays::Values values;
-    double mean; // of the counted values, on the values' scale
+    double mean; // of the counted values, on the values' scale (negative when high)
 };
 
 // The mean of the counted values of a day, added in the order of the "Moyenne" curve, so that
 // the three cycles counted give that curve's value to the bit.
 double CountedMean(const StudyDays::Values &values, const BestDaysQuery &query);
 
-// The days of the query's span whose counted values all lie above the threshold, the highest
-// mean on the page first, ties by date.
+// The days of the query's span whose counted values all read above the threshold, the highest
+// mean first, ties by date.
 QList<BestDay> BestDays(const StudyDays &days, const BestDaysQuery &query);

@@ -1,6 +1,7 @@
 #include "studies/study_csv.h"
 
 #include "core/calendar.h"
+#include "core/cycles.h"
 #include "core/ole_date_time.h"
 #include "framework/csv_table.h"
 #include "studies/affinite_doc.h"
@@ -25,17 +26,23 @@ QString WeekdayOf(const QDate &date)
     return WeekdayName(COleDateTime::FromQDate(date));
 }
 
+// A day's value as people read it, a whole number under a heading that names the scale.
+QString Percent(double value)
+{
+    return QString::number(CyclePercent(value));
+}
+
 QList<QStringList> DayRows(const StudyDays &days, int first, int span)
 {
     QList<QStringList> rows{{QStringLiteral("Date"), QStringLiteral("Jour"),
-                             QStringLiteral("Intellectuel"), QStringLiteral("Sentimental"),
-                             QStringLiteral("Physique"), QStringLiteral("Moyenne"),
+                             QStringLiteral("Intellectuel (%)"), QStringLiteral("Sentimental (%)"),
+                             QStringLiteral("Physique (%)"), QStringLiteral("Moyenne (%)"),
                              QStringLiteral("Jours critiques")}};
     for (int day = first; day < first + span; ++day) {
         const QDate date = days.Date(day);
         const StudyDays::Values values = days.ValuesOf(day);
-        rows.append({date.toString(Qt::ISODate), WeekdayOf(date), Number(values.intellectual),
-                     Number(values.sentimental), Number(values.physical), Number(values.average),
+        rows.append({date.toString(Qt::ISODate), WeekdayOf(date), Percent(values.intellectual),
+                     Percent(values.sentimental), Percent(values.physical), Percent(values.average),
                      days.CriticalText(day)});
     }
     return rows;
@@ -81,13 +88,14 @@ QByteArray StudyCsv(const CDocument &study, int span)
 QByteArray BestDaysCsv(const QList<BestDay> &days)
 {
     QList<QStringList> rows{{QStringLiteral("Rang"), QStringLiteral("Date"), QStringLiteral("Jour"),
-                             QStringLiteral("Intellectuel"), QStringLiteral("Sentimental"),
-                             QStringLiteral("Physique"), QStringLiteral("Moyenne comptée")}};
+                             QStringLiteral("Intellectuel (%)"), QStringLiteral("Sentimental (%)"),
+                             QStringLiteral("Physique (%)"),
+                             QStringLiteral("Moyenne comptée (%)")}};
     for (const BestDay &day : days) {
         rows.append({QString::number(rows.size()), day.date.toString(Qt::ISODate),
-                     WeekdayOf(day.date), Number(day.values.intellectual),
-                     Number(day.values.sentimental), Number(day.values.physical),
-                     Number(day.mean)});
+                     WeekdayOf(day.date), Percent(day.values.intellectual),
+                     Percent(day.values.sentimental), Percent(day.values.physical),
+                     Percent(day.mean)});
     }
     return csv_table::Write(rows);
 }

@@ -122,6 +122,9 @@ Content ContentOf(const CDocument &document)
     return content;
 }
 
+// The stored values keep the page's downward sign, unlike every reading of a day.
+const char *const kCurvesLine = "Courbes : valeurs de l'étude, de -5 à 5, négatives dans la phase "
+                                "haute (au-dessus de la ligne du milieu de la page)";
 const char *const kCurveKeys[3] = {"curveIntellectual", "curveSentimental", "curvePhysical"};
 const char *const kCycleNames[3] = {"Intellectuel", "Sentimental", "Physique"};
 
@@ -262,7 +265,8 @@ QString StudyInfoText(const CDocument &document, int span)
     if (content.startDate) {
         out << "Départ : " << content.startText << " (jour " << content.startDay << ")\n"
             << "Jours : " << content.dayLetters << '\n'
-            << "Dates : " << LabelsText(*content.dayNumbers) << '\n';
+            << "Dates : " << LabelsText(*content.dayNumbers) << '\n'
+            << kCurvesLine << '\n';
         for (int i = 0; i < 3; ++i)
             out << kCycleNames[i] << " : " << SeriesText(*content.curves[i]) << '\n';
     }

@@ -1,13 +1,13 @@
 #include "app_harness.h"
 #include "commandline/best_days_command.h"
 #include "commandline/command_line.h"
-#include "common/exact.h"
 #include "studies/study_loader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTextStream>
+#include <cmath>
 
 using namespace harness;
 using Mode = CommandLine::Mode;
@@ -24,7 +24,7 @@ private Q_SLOTS:
     void parsed();
     void wrongLines_data();
     void wrongLines();
-    void jsonOnTheCurvesScale();
+    void jsonAsPeopleReadIt();
     void headerNamesTheDaysSearched_data();
     void headerNamesTheDaysSearched();
     void programExitCodes_data();
@@ -92,7 +92,7 @@ void BestDaysCommandTest::parsed()
     QCOMPARE(line.bestDays.span, span);
     QCOMPARE(int(line.bestDays.cycles.toInt()), cycles);
     QCOMPARE(line.bestDays.average, average);
-    QCOMPARE(line.bestDays.threshold, 0.0);
+    QCOMPARE(line.bestDays.threshold, 0);
     QVERIFY(line.bestDays.skipCritical);
     QCOMPARE(line.json, json);
 }
@@ -153,8 +153,9 @@ void BestDaysCommandTest::wrongLines()
     QCOMPARE(line.message.section(u'\n', 0, 0), message);
 }
 
-// The days' values are the doubles of the --info curves, the mean that of the counted ones.
-void BestDaysCommandTest::jsonOnTheCurvesScale()
+// The days' values are those of the --info curves read in percent of the amplitude, positive
+// when high and rounded, under keys that say so; the mean that of the counted ones.
+void BestDaysCommandTest::jsonAsPeopleReadIt()
 {
     BestDaysQuery query;
     query.from = QDate(2024, 5, 1); // the study's start date
@@ -173,25 +174,27 @@ void BestDaysCommandTest::jsonOnTheCurvesScale()
     const LoadedStudy study = LoadStudy(QStringLiteral("jean.bio"));
     const auto *doc = qobject_cast<const COndarisDoc *>(study.document.get());
     QVERIFY(doc);
-    double previous = -5;
+    const auto read = [](double value) { return int(std::lround(-value * 20)); };
+    int previous = 100;
     for (const QJsonValue &value : days) {
         const QJsonObject day = value.toObject();
-        QCOMPARE(day.keys(), (QStringList{QStringLiteral("date"), QStringLiteral("intellectual"),
-                                          QStringLiteral("mean"), QStringLiteral("physical"),
-                                          QStringLiteral("sentimental")}));
+        QCOMPARE(day.keys(),
+                 (QStringList{QStringLiteral("date"), QStringLiteral("intellectualPercent"),
+                              QStringLiteral("meanPercent"), QStringLiteral("physicalPercent"),
+                              QStringLiteral("sentimentalPercent")}));
         const int k = int(query.from.daysTo(
             QDate::fromString(day.value(QStringLiteral("date")).toString(), Qt::ISODate)));
         QVERIFY(k >= 0 && k < 29);
-        const double intellectual = day.value(QStringLiteral("intellectual")).toDouble();
-        const double physical = day.value(QStringLiteral("physical")).toDouble();
-        QCOMPARE(Exact(intellectual), Exact(doc->curveIntellectual[k]));
-        QCOMPARE(Exact(day.value(QStringLiteral("sentimental")).toDouble()),
-                 Exact(doc->curveSentimental[k]));
-        QCOMPARE(Exact(physical), Exact(doc->curvePhysical[k]));
-        QVERIFY(intellectual < 0 && physical < 0);
-        const double mean = day.value(QStringLiteral("mean")).toDouble();
-        QCOMPARE(Exact(mean), Exact((intellectual + physical) / 2));
-        QVERIFY(mean >= previous);
+        const QJsonValue intellectual = day.value(QStringLiteral("intellectualPercent"));
+        const QJsonValue physical = day.value(QStringLiteral("physicalPercent"));
+        QCOMPARE(intellectual.toInt(-999), read(doc->curveIntellectual[k]));
+        QCOMPARE(day.value(QStringLiteral("sentimentalPercent")).toInt(-999),
+                 read(doc->curveSentimental[k]));
+        QCOMPARE(physical.toInt(-999), read(doc->curvePhysical[k]));
+        QVERIFY(intellectual.toInt() > 0 && physical.toInt() > 0);
+        const int mean = day.value(QStringLiteral("meanPercent")).toInt(-999);
+        QCOMPARE(mean, read((doc->curveIntellectual[k] + doc->curvePhysical[k]) / 2));
+        QVERIFY(mean <= previous);
         previous = mean;
     }
 }

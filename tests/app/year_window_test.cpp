@@ -7,10 +7,10 @@
 #include "mainwindow/command_ids.h"
 #include "people/date_picker.h"
 
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 using namespace harness;
@@ -107,7 +107,9 @@ void YearWindowTest::bestDaysOpenTheYearOnTheDay()
         QVERIFY(copied.at(1).startsWith(QStringLiteral("1\t") + list->topLevelItem(0)->text(1)));
         // A higher threshold keeps fewer days.
         const int all = list->topLevelItemCount();
-        dialog->findChild<QDoubleSpinBox *>()->setValue(2.5);
+        for (QSpinBox *box : dialog->findChildren<QSpinBox *>())
+            if (box->suffix() == QStringLiteral("%"))
+                box->setValue(50);
         QVERIFY(list->topLevelItemCount() < all);
         // The first line is the best day; the second is chosen.
         list->setCurrentItem(list->topLevelItem(1));

@@ -15,7 +15,8 @@ using namespace study_bytes;
 
 // The tool tip of a day column. Claire is 115 days old on 13 January 2027, the study's day 12,
 // and Paul 126: the means of their values are 2.036 (33 days), -1.559 (28 days) and -0.340
-// (23 days), their average 0.046.
+// (23 days), their average 0.046: below, above, above and below the middle line, read in percent
+// of the amplitude, rounded.
 class DayTooltipTest : public QObject
 {
     Q_OBJECT
@@ -66,9 +67,9 @@ private Q_SLOTS:
 
         const QString tip = TipAt(view, PointOf(12));
         QCOMPARE(tip, QStringLiteral("Mercredi 13/01/2027\n"
-                                     "Intellectuel : 2,0\n"
-                                     "Sentimental : -1,5\n"
-                                     "Physique : -0,3\n"
+                                     "Intellectuel : -41%\n"
+                                     "Sentimental : 31%\n"
+                                     "Physique : 7%\n"
                                      "Jours critiques : Physique, Intellectuel (Claire Fontaine) / "
                                      "Physique, Sentimental (Paul)"));
         // 4 January: 106 and 117 days, no cycle crosses zero.
@@ -77,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(quiet.constFirst(), QStringLiteral("Lundi 04/01/2027"));
         view.OnAverage();
         QCOMPARE(TipAt(view, PointOf(12)),
-                 QStringLiteral("Mercredi 13/01/2027\nMoyenne : 0,0\n") + tip.section(u'\n', 4));
+                 QStringLiteral("Mercredi 13/01/2027\nMoyenne : -1%\n") + tip.section(u'\n', 4));
         QCOMPARE(TipAt(view, PointOf(-1)), QString());
     }
 };

@@ -16,11 +16,13 @@
 #include <QAccessible>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace study_bytes;
 
@@ -31,7 +33,7 @@ namespace {
 // Claire, born on Sunday 20 September 2026, and Paul, on Wednesday 9 September; the curves start
 // on Friday 1 January 2027. On the 13th, day 12, Claire's physical and intellectual cycles and
 // Paul's physical and emotional ones cross zero; their means are 2.036, -1.559 and -0.340,
-// their average 0.046.
+// their average 0.046: read -41%, 31%, 7% and -1%, rounded and positive when high.
 const QDate kStart(2027, 1, 1);
 
 std::unique_ptr<CDocument> Study(int kind, NamesList &names)
@@ -121,12 +123,12 @@ QList<QStringList> DrawnRows(CDocument *doc, int kind, bool average)
     for (int day = 0; day < 29; ++day) {
         QStringList row{DayName(kStart.addDays(day))};
         if (average)
-            row << OneDecimal(CycleAverage(period.curveIntellectual, period.curveSentimental,
-                                           period.curvePhysical, day));
+            row << PercentText(CycleAverage(period.curveIntellectual, period.curveSentimental,
+                                            period.curvePhysical, day));
         else
-            row << OneDecimal(period.curveIntellectual[day])
-                << OneDecimal(period.curveSentimental[day])
-                << OneDecimal(period.curvePhysical[day]);
+            row << PercentText(period.curveIntellectual[day])
+                << PercentText(period.curveSentimental[day])
+                << PercentText(period.curvePhysical[day]);
         rows << row;
     }
     return rows;
@@ -180,12 +182,12 @@ private Q_SLOTS:
             << 3 << QStringList{QStringLiteral("Lundi 04/01/2027"), QString(), QString()};
         QTest::newRow("Compatibilité")
             << 1 << false << compat + comments << (QStringList{date} << cycles << critical) << 12
-            << QStringList{QStringLiteral("Mercredi 13/01/2027"), QStringLiteral("2,0"),
-                           QStringLiteral("-1,5"), QStringLiteral("-0,3"), both};
+            << QStringList{QStringLiteral("Mercredi 13/01/2027"), QStringLiteral("-41%"),
+                           QStringLiteral("31%"), QStringLiteral("7%"), both};
         QTest::newRow("Compatibilité, moyenne")
             << 1 << true << compat + comments
             << QStringList{date, QStringLiteral("Moyenne"), critical} << 12
-            << QStringList{QStringLiteral("Mercredi 13/01/2027"), QStringLiteral("0,0"), both};
+            << QStringList{QStringLiteral("Mercredi 13/01/2027"), QStringLiteral("-1%"), both};
         QTest::newRow("Affinité")
             << 2 << false
             << QStringList{QStringLiteral(
@@ -443,6 +445,61 @@ private Q_SLOTS:
         QCOMPARE(window.statusBar()->currentMessage(),
                  view->DayText(cursor).replace(u'\n', QStringLiteral(" – ")));
         QVERIFY(window.statusBar()->currentMessage().startsWith(DayName(kStart.addDays(cursor))));
+    }
+
+    // A user of the mouse alone sees the page as printed: the cursor's band shows from a key that
+    // moves it, with its day in the status bar, until the page loses the focus.
+    void cursorBandOnlyFromTheKeys()
+    {
+        auto doc = Study(0, m_names);
+        QVERIFY(doc);
+        QMainWindow window;
+        window.statusBar();
+        auto *central = new QWidget(&window);
+        auto *view = new COndarisView(static_cast<COndarisDoc *>(doc.get()), central);
+        auto *other = new QLineEdit(central);
+        auto *layout = new QVBoxLayout(central);
+        layout->addWidget(view);
+        layout->addWidget(other);
+        window.setCentralWidget(central);
+        view->SetClock([]() { return QDateTime(QDate(2027, 1, 6), QTime(10, 0)); });
+        view->OnInitialUpdate();
+        window.resize(700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto bands = [view]() {
+            RecordingDevice dc(UnitsChoice(20, 8));
+            view->OnPrepareDC(dc);
+            view->OnDraw(dc);
+            return dc.callsOf(RecordingDevice::Call::Polygon).size();
+        };
+        const auto status = [&window]() { return window.statusBar()->currentMessage(); };
+
+        // Clicked and pointed at, the page gets the focus and shows no band.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(200, 400));
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(bands(), 0);
+        QVERIFY(!view->CursorShown());
+        QCOMPARE(status(), QString());
+
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(bands(), 1);
+        QCOMPARE(status(), view->DayText(6).replace(u'\n', QStringLiteral(" – ")));
+
+        // Elsewhere, the band and its day go; back on the page, a key brings them again where
+        // the cursor was.
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(bands(), 0);
+        QCOMPARE(status(), QString());
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(bands(), 0);
+        QCOMPARE(status(), QString());
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(bands(), 1);
+        QCOMPARE(view->CursorDay(), 7);
+        QVERIFY(status().startsWith(DayName(kStart.addDays(7))));
     }
 };
 

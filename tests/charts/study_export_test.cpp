@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <charconv>
+#include <cmath>
 #include <libical/ical.h>
 
 using namespace study_bytes;
@@ -363,7 +364,8 @@ private Q_SLOTS:
                      {12, QStringLiteral("Physique, Intellectuel")}};
     }
 
-    // Every value reads back to the double that the page draws, bit for bit.
+    // Every value is the page's double read as people read it: in percent of the amplitude,
+    // positive when the curve is high, rounded.
     void csvOfDays()
     {
         QFETCH(QString, study);
@@ -376,12 +378,12 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1 + span + 1);
         QCOMPARE(
             lines[0],
-            QStringLiteral("Date;Jour;Intellectuel;Sentimental;Physique;Moyenne;Jours critiques"));
+            QStringLiteral("Date;Jour;Intellectuel (%);Sentimental (%);Physique (%);Moyenne (%);"
+                           "Jours critiques"));
 
         const LoadedStudy loaded = LoadStudy(study);
         const auto &page = dynamic_cast<const CurvePeriod &>(*loaded.document);
         const auto *bi2 = qobject_cast<const COndarisDoc2 *>(loaded.document.get());
-        // Bit for bit (Exact): QCOMPARE would let doubles differ by a tolerance.
         const auto mean = [&](double period, int day) {
             return 0.5 * (CycleValue(period, bi2->startDay - bi2->birthDay1 + day) +
                           CycleValue(period, bi2->startDay - bi2->birthDay2 + day));
@@ -389,8 +391,6 @@ private Q_SLOTS:
         for (int day = 0; day < span; ++day) {
             const QStringList fields = lines[1 + day].split(u';');
             QCOMPARE(fields[0], QDate(2027, 1, 1).addDays(day).toString(Qt::ISODate));
-            const double written[] = {Decimal(fields[2]), Decimal(fields[3]), Decimal(fields[4]),
-                                      Decimal(fields[5])};
             double expected[4];
             if (day < kSeriesLength) {
                 expected[0] = page.curveIntellectual[day];
@@ -404,7 +404,7 @@ private Q_SLOTS:
             }
             expected[3] = CycleAverage(expected[0], expected[1], expected[2]);
             for (int column = 0; column < 4; ++column)
-                QCOMPARE(Exact(written[column]), Exact(expected[column]));
+                QCOMPARE(fields[2 + column], QString::number(std::lround(-expected[column] * 20)));
         }
         QCOMPARE(lines[1].section(u';', 0, 1), QStringLiteral("2027-01-01;Vendredi"));
         for (auto [day, cell] : critical.asKeyValueRange())

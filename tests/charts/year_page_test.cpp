@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(TextAt(dc, QStringLiteral("Janvier 2029")), QPoint(left + 7, top + 11 * 40 + 10));
         // The legend under the last row, then the page's end.
         const int legend = top + 12 * 40 + 20;
-        QCOMPARE(TextAt(dc, QStringLiteral("de -5 à -2,5 : phase haute")),
+        QCOMPARE(TextAt(dc, QStringLiteral("de 50 à 100% : phase haute")),
                  QPoint(left + 28 + 7, legend + 10));
         QCOMPARE(TextAt(dc, QStringLiteral("Jours critiques : P Physique, S Sentimental, I "
                                            "Intellectuel")),
@@ -139,8 +139,11 @@ private Q_SLOTS:
                                          ? CycleAverage(values[0], values[1], values[2])
                                      : chosen == StudyYear::Curve::Intellectuel ? values[0]
                                                                                 : values[2];
-                const YearShade shade = ShadeOf(ShadeStep(value), chosen);
+                const YearShade shade = ShadeOf(ShadeStep(CyclePercent(value)), chosen);
                 QCOMPARE(cell->brush, shade.fill);
+                // A "+" above the page's middle line (a negative stored value), where the tool
+                // tip reads at least 1%.
+                QCOMPARE(shade.sign.startsWith(u'+'), -value * 20 >= 0.5);
                 const Call *sign = nullptr;
                 for (const Call &text : texts) {
                     if (text.points.first() == corner + QPoint(3, 1))
@@ -167,14 +170,22 @@ private Q_SLOTS:
         QVERIFY(critical > 50);
     }
 
-    // Four steps that darken with the height, each with its sign, so that the scale reads in grey.
+    // Four steps that darken with the height, each with its sign, so that the scale reads in grey;
+    // their bounds those of the legend, in the tool tips' percent.
     void shades()
     {
-        QCOMPARE(ShadeStep(-5), 0);
-        QCOMPARE(ShadeStep(-2.5), 1);
-        QCOMPARE(ShadeStep(-0.001), 1);
-        QCOMPARE(ShadeStep(0), 2);
-        QCOMPARE(ShadeStep(2.5), 3);
+        const QList<std::pair<int, int>> steps{{100, 0}, {50, 0},  {49, 1},  {1, 1},
+                                               {0, 2},   {-49, 2}, {-50, 3}, {-100, 3}};
+        for (const auto &[percent, step] : steps)
+            QCOMPARE(ShadeStep(percent), step);
+        QCOMPARE(ShadeOf(0, StudyYear::Curve::Sentimental).legend,
+                 QStringLiteral("de 50 à 100% : phase haute"));
+        QCOMPARE(ShadeOf(1, StudyYear::Curve::Sentimental).legend,
+                 QStringLiteral("de 1 à 49% : phase haute"));
+        QCOMPARE(ShadeOf(2, StudyYear::Curve::Sentimental).legend,
+                 QStringLiteral("de -49 à 0% : phase basse"));
+        QCOMPARE(ShadeOf(3, StudyYear::Curve::Sentimental).legend,
+                 QStringLiteral("de -100 à -50% : phase basse"));
         QStringList signs;
         for (int step = 0; step < kShadeSteps; ++step) {
             signs << ShadeOf(step, StudyYear::Curve::Sentimental).sign;

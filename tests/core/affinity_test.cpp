@@ -113,6 +113,10 @@ void AffinityTest::truncatedText_data()
     QTest::newRow("zero") << 0.0 << QStringLiteral("0");
     QTest::newRow("toward zero below zero") << -3.7 << QStringLiteral("-3");
     QTest::newRow("no minus sign on zero") << -0.5 << QStringLiteral("0");
+    QTest::newRow("beyond the integers' way, every digit")
+        << 1e16 + 0.5 << QStringLiteral("10000000000000000");
+    QTest::newRow("at the edge of the integers' way")
+        << -999999999999999.7 << QStringLiteral("-999999999999999");
 }
 
 void AffinityTest::truncatedText()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void average();
     void exactAverage_data();
     void exactAverage();
+    void percent_data();
+    void percent();
 };
 
 void CyclesTest::values_data()
@@ -120,6 +122,32 @@ void CyclesTest::exactAverage()
     s[day] = sentimental;
     p[day] = physical;
     QCOMPARE(Exact(CycleAverage(i, s, p, day)), Exact(average));
+}
+
+// The reading turns the page's downward sign over and rounds: a truncation, or the stored sign,
+// would miss these.
+void CyclesTest::percent_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("top of the page") << -5.0 << 100;
+    QTest::newRow("bottom of the page") << 5.0 << -100;
+    QTest::newRow("middle line") << 0.0 << 0;
+    QTest::newRow("middle line, negative zero") << -0.0 << 0;
+    QTest::newRow("high, rounded up") << -4.895 << 98;
+    QTest::newRow("low, rounded down") << 4.895 << -98;
+    QTest::newRow("a half away from zero, high") << -0.125 << 3;
+    QTest::newRow("a half away from zero, low") << 0.125 << -3;
+    QTest::newRow("just below, rounds to zero") << 0.02 << 0;
+    QTest::newRow("half the amplitude") << -2.5 << 50;
+}
+
+void CyclesTest::percent()
+{
+    QFETCH(double, value);
+    QFETCH(int, percent);
+    QCOMPARE(CyclePercent(value), percent);
 }
 
 QTEST_MAIN(CyclesTest)

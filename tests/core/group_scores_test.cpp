@@ -2,6 +2,9 @@
 #include "core/group_scores.h"
 
 #include <QTest>
+#include <array>
+#include <cmath>
+#include <set>
 
 class GroupScoresTest : public QObject
 {
@@ -10,6 +13,7 @@ class GroupScoresTest : public QObject
 private Q_SLOTS:
     void pairsAreTheAffinityScores_data();
     void pairsAreTheAffinityScores();
+    void hundredDistinctDistancesToTheBit();
     void ranking_data();
     void ranking();
     void bestPartners_data();
@@ -54,6 +58,24 @@ void GroupScoresTest::pairsAreTheAffinityScores()
 
 namespace {
 
+// The four scores as the Affinité study's formula reads, each sine worked out where it is used,
+// nothing shared between pairs.
+std::array<double, 4> DirectScores(qint64 d)
+{
+    const double w = kPi + kPi;
+    double s33 = 0.0, s28 = 0.0, s23 = 0.0;
+    for (int i = 1; i <= 400; ++i) {
+        const double a = w * i;
+        const double b = w * static_cast<double>(i + d);
+        s33 += std::fabs(std::sin(a / 33) - std::sin(b / 33));
+        s28 += std::fabs(std::sin(a / 28) - std::sin(b / 28));
+        s23 += std::fabs(std::sin(a / 23) - std::sin(b / 23));
+    }
+    const auto score = [](double sum) { return 100 - sum * 5 / 400 * 10; };
+    const double intellectual = score(s33), sentimental = score(s28), physical = score(s23);
+    return {intellectual, sentimental, physical, ((sentimental + intellectual) + physical) / 3};
+}
+
 std::vector<GroupPair> WithAverages(int members, const QList<double> &averages)
 {
     std::vector<GroupPair> pairs;
@@ -69,6 +91,29 @@ std::vector<GroupPair> WithAverages(int members, const QList<double> &averages)
 }
 
 } // namespace
+
+// A hundred members whose birth days are all a different number of days apart (2pk + (k² mod
+// p) for the prime p = 101, a Sidon set): 4,950 distances, most of their sines shared with near
+// distances, each pair's scores those of the formula to the bit.
+void GroupScoresTest::hundredDistinctDistancesToTheBit()
+{
+    QList<qint32> birthDays;
+    for (int k = 0; k < 100; ++k)
+        birthDays.append(700000 + 2 * 101 * k + (k * k) % 101);
+    const std::vector<GroupPair> pairs = ComputeGroupPairs(birthDays);
+    QCOMPARE(int(pairs.size()), 4950);
+    std::set<qint64> distances;
+    for (const GroupPair &pair : pairs) {
+        const qint64 d = std::abs(birthDays.at(pair.person1) - birthDays.at(pair.person2));
+        distances.insert(d);
+        const std::array<double, 4> direct = DirectScores(d);
+        QCOMPARE(Exact(pair.scores.intellectual), Exact(direct[0]));
+        QCOMPARE(Exact(pair.scores.sentimental), Exact(direct[1]));
+        QCOMPARE(Exact(pair.scores.physical), Exact(direct[2]));
+        QCOMPARE(Exact(pair.scores.average), Exact(direct[3]));
+    }
+    QCOMPARE(int(distances.size()), 4950);
+}
 
 void GroupScoresTest::ranking_data()
 {

@@ -5,7 +5,6 @@ DAYS.CSV is the study's own export of its days, against which the table's dates 
 checked; IDENTIFICATION is the identification line that the page shows.
 """
 import csv
-import math
 import subprocess
 import sys
 import time
@@ -40,10 +39,9 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
-def one_decimal(text):
-    """A value of the export to one decimal, truncated toward zero, with a decimal comma."""
-    value = math.trunc(float(text.replace(",", ".")) * 10) / 10 + 0.0
-    return f"{value:.1f}".replace(".", ",")
+def percent(text):
+    """A value of the export, a whole percent, as the page's table writes it."""
+    return f"{int(text)}%"
 
 
 def expected_rows(path):
@@ -52,9 +50,9 @@ def expected_rows(path):
         for record in list(csv.DictReader(f, delimiter=";"))[:29]:
             year, month, day = record["Date"].split("-")
             rows.append([f"{record['Jour']} {day}/{month}/{year}",
-                         one_decimal(record["Intellectuel"]),
-                         one_decimal(record["Sentimental"]),
-                         one_decimal(record["Physique"])])
+                         percent(record["Intellectuel (%)"]),
+                         percent(record["Sentimental (%)"]),
+                         percent(record["Physique (%)"])])
     return rows
 
 

@@ -58,8 +58,10 @@ QStringList Expected(const QList<QDate> &births, const BestDaysQuery &query)
                     counted.append(values[c]);
             }
         }
-        const bool above = std::all_of(counted.begin(), counted.end(),
-                                       [&](double v) { return -v > query.threshold; });
+        // Read as a person reads it: in percent, positive when high, rounded.
+        const bool above = std::all_of(counted.begin(), counted.end(), [&](double v) {
+            return std::lround(-v * 20) > query.threshold;
+        });
         if (!above || (critical && query.skipCritical))
             continue;
         double sum = 0;
@@ -105,32 +107,32 @@ void BestDaysTest::againstTheDates_data()
     QTest::addColumn<int>("span");
     QTest::addColumn<int>("cycles");
     QTest::addColumn<bool>("average");
-    QTest::addColumn<double>("threshold");
+    QTest::addColumn<int>("threshold"); // in percent
     QTest::addColumn<bool>("skipCritical");
 
     const QList<QDate> one{QDate(1970, 3, 15)};
     const QList<QDate> two{QDate(1970, 3, 15), QDate(1982, 11, 2)};
     const QDate start(2026, 12, 11);
     const int all = int(kAll);
-    QTest::newRow("the defaults") << one << start << start << 90 << all << false << 0.0 << true;
+    QTest::newRow("the defaults") << one << start << start << 90 << all << false << 0 << true;
     QTest::newRow("intellectual alone")
-        << one << start << start << 90 << int(Cycle::Intellectuel) << false << 0.0 << true;
+        << one << start << start << 90 << int(Cycle::Intellectuel) << false << 0 << true;
     QTest::newRow("sentimental and physical, critical days kept")
-        << one << start << start << 120 << int(Cycle::Sentimental | Cycle::Physique) << false << 0.0
+        << one << start << start << 120 << int(Cycle::Sentimental | Cycle::Physique) << false << 0
         << false;
-    QTest::newRow("the average") << one << start << start << 90 << all << true << 0.0 << true;
-    QTest::newRow("a threshold of 2,5")
-        << one << start << start << 366 << int(Cycle::Physique) << false << 2.5 << true;
+    QTest::newRow("the average") << one << start << start << 90 << all << true << 0 << true;
+    QTest::newRow("a threshold of 50%")
+        << one << start << start << 366 << int(Cycle::Physique) << false << 50 << true;
     QTest::newRow("a threshold below the midline")
-        << one << start << start << 60 << all << false << -1.0 << false;
+        << one << start << start << 60 << all << false << -20 << false;
     QTest::newRow("before the start date, over a leap year")
-        << one << start << QDate(2023, 6, 1) << 366 << all << false << 0.0 << true;
+        << one << start << QDate(2023, 6, 1) << 366 << all << false << 0 << true;
     QTest::newRow("Compatibilité")
-        << two << start << QDate(2027, 2, 1) << 90 << all << false << 0.0 << true;
+        << two << start << QDate(2027, 2, 1) << 90 << all << false << 0 << true;
     QTest::newRow("Compatibilité, the average, critical days kept")
-        << two << start << start << 200 << all << true << 0.5 << false;
-    QTest::newRow("Compatibilité, one day") << two << start << QDate(2027, 1, 9) << 1
-                                            << int(Cycle::Sentimental) << false << 0.0 << true;
+        << two << start << start << 200 << all << true << 10 << false;
+    QTest::newRow("Compatibilité, one day")
+        << two << start << QDate(2027, 1, 9) << 1 << int(Cycle::Sentimental) << false << 0 << true;
 }
 
 void BestDaysTest::againstTheDates()
@@ -141,7 +143,7 @@ void BestDaysTest::againstTheDates()
     QFETCH(int, span);
     QFETCH(int, cycles);
     QFETCH(bool, average);
-    QFETCH(double, threshold);
+    QFETCH(int, threshold);
     QFETCH(bool, skipCritical);
 
     NamesList names;
@@ -189,7 +191,7 @@ void BestDaysTest::valuesAreTheStudysDays()
     query.from = QDate(2026, 12, 11);
     query.span = 29;
     query.skipCritical = false;
-    query.threshold = -6; // every day
+    query.threshold = -101; // every day
     const QList<BestDay> best = BestDays(*StudyDays::Of(doc), query);
     QCOMPARE(best.size(), 29);
     for (const BestDay &day : best) {
@@ -199,7 +201,7 @@ void BestDaysTest::valuesAreTheStudysDays()
     }
 }
 
-// A row a day in rank order, read back to the same doubles.
+// A row a day in rank order, each value read in percent, positive when high, rounded.
 void BestDaysTest::csvInRankOrder()
 {
     NamesList names;
@@ -212,7 +214,8 @@ void BestDaysTest::csvInRankOrder()
     QVERIFY(best.size() > 1);
     const QByteArray csv = BestDaysCsv(best);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"
-                           "Rang;Date;Jour;Intellectuel;Sentimental;Physique;Moyenne comptée\r\n"));
+                           "Rang;Date;Jour;Intellectuel (%);Sentimental (%);Physique (%);"
+                           "Moyenne comptée (%)\r\n"));
     const QList<QByteArray> lines = csv.mid(3).split('\n');
     QCOMPARE(lines.size(), 1 + best.size() + 1);
     for (int rank = 0; rank < best.size(); ++rank) {
@@ -220,8 +223,12 @@ void BestDaysTest::csvInRankOrder()
         QCOMPARE(fields.size(), 7);
         QCOMPARE(fields.at(0).toInt(), rank + 1);
         QCOMPARE(fields.at(1), best.at(rank).date.toString(Qt::ISODate).toLatin1());
-        QCOMPARE(Exact(QByteArray(fields.at(6)).replace(',', '.').toDouble()),
-                 Exact(best.at(rank).mean));
+        const StudyDays::Values &values = best.at(rank).values;
+        const double read[4] = {values.intellectual, values.sentimental, values.physical,
+                                best.at(rank).mean};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(fields.at(3 + i).toInt(), std::lround(-read[i] * 20));
+        QVERIFY(fields.at(6).toInt() > 0);
     }
 }
 

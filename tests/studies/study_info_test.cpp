@@ -245,9 +245,13 @@ void StudyInfoTest::textOfABiorythme()
     QCOMPARE(lines.value(3),
              QStringLiteral("Départ : 01/09/2004 (jour %1)").arg(DayNumber(kStart)));
     QVERIFY(lines.value(4).startsWith(QStringLiteral("Jours : M")));
-    QVERIFY(lines.value(6).startsWith(QStringLiteral("Intellectuel : ")));
-    QCOMPARE(lines.value(6).split(QLatin1Char(' ')).size(), 2 + 31);
-    QCOMPARE(lines.value(9), QStringLiteral("Jours critiques :"));
+    // The stored curves, said to be the study's own values and not the percentages shown.
+    QCOMPARE(lines.value(6), QStringLiteral("Courbes : valeurs de l'étude, de -5 à 5, négatives "
+                                            "dans la phase haute (au-dessus de la ligne du milieu "
+                                            "de la page)"));
+    QVERIFY(lines.value(7).startsWith(QStringLiteral("Intellectuel : ")));
+    QCOMPARE(lines.value(7).split(QLatin1Char(' ')).size(), 2 + 31);
+    QCOMPARE(lines.value(10), QStringLiteral("Jours critiques :"));
     const qsizetype comment = lines.indexOf(QStringLiteral("Commentaire :"));
     QCOMPARE(lines.mid(comment),
              (QStringList{QStringLiteral("Commentaire :"), QStringLiteral("  Ligne 1"),
