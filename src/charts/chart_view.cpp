@@ -97,6 +97,8 @@ void ChartView::OnComment()
             return;
         Comment() = dialog.m_strComment;
         m_document->SetModifiedFlag(true);
+        viewport()->update();
+        PageChanged();
     });
 }
 

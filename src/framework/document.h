@@ -61,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void allViewsUpdate();
+    // What the study's file would hold changed, whether it was modified before or not.
+    void contentChanged();
     void modifiedChanged(bool modified);
     void titleChanged(const QString &title);
 

@@ -107,7 +107,7 @@ void Record(CDocument &study, const QString &name, const std::function<void()> &
     const QByteArray after = Content(study);
     if (before == after || before.isEmpty() || after.isEmpty())
         return;
-    study.UpdateAllViews();
+    Q_EMIT study.contentChanged();
     history.stack.push(new Edit(
         history, name, [&study, before] { Restore(study, before); },
         [&study, after] { Restore(study, after); }));

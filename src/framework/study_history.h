@@ -16,8 +16,8 @@ namespace study_history {
 QUndoStack &StackOf(CDocument &study);
 
 // Runs the edit; when it changed what the study's file holds, it can be undone and redone under
-// that name ("Date de départ"), and every view, and the background copy, are told, whether the
-// study was modified before or not.
+// that name ("Date de départ"), and the study says its content changed (the background copy
+// follows it), whether it was modified before or not.
 void Record(CDocument &study, const QString &name, const std::function<void()> &edit);
 
 // The name of an edit after its menu item: "Date de départ" for "&Date de départ...".

@@ -26,6 +26,8 @@ void BackgroundCopies::Watch(CDocument &document)
     m_timers.insert(&document, timer);
     connect(&document, &CDocument::allViewsUpdate, this,
             [this, &document]() { Changed(document); });
+    connect(&document, &CDocument::contentChanged, this,
+            [this, &document]() { Changed(document); });
     connect(&document, &CDocument::modifiedChanged, this,
             [this, &document]() { Changed(document); });
     if (document.IsModified())

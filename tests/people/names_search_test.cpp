@@ -198,7 +198,9 @@ private Q_SLOTS:
                                         "Déjà enregistrées (même nom, même date de naissance) : "
                                         "0\n"
                                         "Sans date de naissance, ignorées : 1\n"
+                                        "  Sans Date\n"
                                         "Sans année de naissance, ignorées : 1\n"
+                                        "  Paul Anniversaire\n"
                                         "Refusées : 0\n"));
         QCOMPARE(dialog.m_names.count, 9);
     }
