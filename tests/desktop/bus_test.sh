@@ -132,7 +132,7 @@ printf '[D-BUS Service]\nName=fr.velmora.ondaris\nExec=%s --dbus-service\n' "$pr
     >"$XDG_DATA_HOME/dbus-1/services/fr.velmora.ondaris.service"
 sed -i '/Jean Dupont.bio/d' "$settings"
 call Open "['$uri']" "{}" >answer.txt || fail "Open did not start the program: $(cat answer.txt)"
-opened "Jean Dupont.bio" || fail "the program started by the bus did not open the study"
+wait_for 'opened "Jean Dupont.bio"' || fail "the program started by the bus did not open the study"
 started=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.GetConnectionUnixProcessID fr.velmora.ondaris |
     sed -n 's/.*uint32 \([0-9]*\).*/\1/p')
