@@ -18,7 +18,7 @@ inline NamesList Imported(const QByteArray &bytes, ContactsRead (*read)(QIODevic
     buffer.open(QIODevice::ReadOnly);
     NamesList list;
     const ImportReport report = MergeContacts(list, read(buffer).contacts);
-    if (list.count != report.added || list.count > NamesList::kCapacity)
+    if (list.count != report.added.size() || list.count > NamesList::kCapacity)
         std::abort();
     return list;
 }

@@ -40,6 +40,7 @@ void ChartView::PageChanged()
     const std::optional<PageReading> before = std::exchange(m_reading, std::nullopt);
     if (before)
         NotifyPageChanged(this, *before);
+    Q_EMIT titleChanged();
 }
 
 void ChartView::OnInitialUpdate()

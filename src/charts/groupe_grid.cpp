@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,9 +101,9 @@ public:
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::BackgroundRole:
-            return Shade(score);
+            return PairShade(score);
         case Qt::ForegroundRole:
-            return score >= 60 ? QColor(Qt::white) : QColor(Qt::black);
+            return score >= kPairWhiteTextScore ? QColor(Qt::white) : QColor(Qt::black);
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return QStringLiteral("%1 et %2 : Intellectuel %3 %, Sentimental %4 %, Physique "
@@ -118,7 +119,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role == Qt::DisplayRole)
-            return orientation == Qt::Vertical ? NumberedMember(m_doc, section)
+            return orientation == Qt::Vertical ? Shortened(NumberedMember(m_doc, section))
                                                : QString::number(section + 1);
         if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
             return NumberedMember(m_doc, section);
@@ -126,12 +127,11 @@ public:
     }
 
 private:
-    // From white to the average's deep violet, only its lightness growing with the score, so
-    // that a grey print and any eye read the same order.
-    static QColor Shade(double score)
+    // A long name cut, so that the names leave the cells their room; the tool tip has it whole.
+    static QString Shortened(const QString &text)
     {
-        const double clamped = std::clamp(std::isfinite(score) ? score : 0.0, 0.0, 100.0);
-        return QColor::fromHsl(300, 100, int(245 - clamped * 1.8));
+        constexpr qsizetype kLongest = 20;
+        return text.size() <= kLongest ? text : text.left(kLongest - 1) + QStringLiteral("…");
     }
 
     const CGroupeDoc &m_doc;
@@ -167,8 +167,9 @@ GroupeGrid::GroupeGrid(const CGroupeDoc &doc, QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Sizes measured once from the widest score, not cell by cell: a hundred members make ten
     // thousand cells.
-    const int cell = m_table->fontMetrics().horizontalAdvance(QStringLiteral("1000")) + 8;
+    const int cell = m_table->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 12;
     m_table->horizontalHeader()->setDefaultSectionSize(cell);
+    m_table->horizontalHeader()->setMinimumSectionSize(cell);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->installEventFilter(this);
@@ -184,6 +185,33 @@ GroupeGrid::~GroupeGrid() = default;
 void GroupeGrid::ShowCycle(Cycle cycle)
 {
     m_cycle->setCurrentIndex(cycle);
+}
+
+int GroupeGrid::ChromeWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QHeaderView *names = m_table->verticalHeader();
+    return margins.left() + margins.right() + 2 * m_table->frameWidth() +
+           names->sizeHint().width() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+}
+
+QSize GroupeGrid::sizeHint() const
+{
+    return QSize(ChromeWidth() + m_table->horizontalHeader()->length(),
+                 QWidget::sizeHint().height());
+}
+
+QSize GroupeGrid::minimumSizeHint() const
+{
+    const int columns = std::min(3, m_model->columnCount());
+    return QSize(ChromeWidth() + columns * m_table->horizontalHeader()->defaultSectionSize(),
+                 QWidget::minimumSizeHint().height());
+}
+
+GroupeGrid::Cycle GroupeGrid::ShownCycle() const
+{
+    return Cycle(m_cycle->currentIndex());
 }
 
 void GroupeGrid::Refresh()

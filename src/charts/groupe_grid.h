@@ -23,7 +23,13 @@ public:
     ~GroupeGrid() override;
 
     void ShowCycle(Cycle cycle);
+    Cycle ShownCycle() const;
     QTableView *Table() const { return m_table; }
+
+    // The width that shows every column; at least, room for the names and three columns, the
+    // rest a scroll away.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     // The members have changed.
@@ -37,6 +43,8 @@ protected:
 
 private:
     void Choose(const QModelIndex &index);
+    // The width of all but the cells: margins, frame, names and the vertical scroll bar.
+    int ChromeWidth() const;
 
     GroupeGridModel *m_model;
     QSortFilterProxyModel *m_sorted;

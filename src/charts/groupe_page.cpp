@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -16,15 +17,20 @@ struct ScoreColumn
     QString title;
     QColor color;
     const QString AffinityScores::*text;
+    double AffinityScores::*score;
 };
 
 const std::array<ScoreColumn, 4> &ScoreColumns()
 {
     static const std::array<ScoreColumn, 4> columns{{
-        {QStringLiteral("Intellectuel"), kIntellectualColor, &AffinityScores::textIntellectual},
-        {QStringLiteral("Sentimental"), kSentimentalColor, &AffinityScores::textSentimental},
-        {QStringLiteral("Physique"), kPhysicalColor, &AffinityScores::textPhysical},
-        {QStringLiteral("Moyenne"), kAverageColor, &AffinityScores::textAverage},
+        {QStringLiteral("Intellectuel"), kIntellectualColor, &AffinityScores::textIntellectual,
+         &AffinityScores::intellectual},
+        {QStringLiteral("Sentimental"), kSentimentalColor, &AffinityScores::textSentimental,
+         &AffinityScores::sentimental},
+        {QStringLiteral("Physique"), kPhysicalColor, &AffinityScores::textPhysical,
+         &AffinityScores::physical},
+        {QStringLiteral("Moyenne"), kAverageColor, &AffinityScores::textAverage,
+         &AffinityScores::average},
     }};
     return columns;
 }
@@ -184,7 +190,98 @@ int DrawPairs(DrawDevice &dc, const PageFrame &frame, int y, const CGroupeDoc &d
     return y + L;
 }
 
+// The grid on paper, in character units: the members' names, then cells of a few characters,
+// as many as the page's width holds; and rows from its header to the foot of the page.
+constexpr int kGridNameUnits = 22;
+constexpr int kGridCellUnits = 4;
+constexpr int kGridColumnsPerPage = (106 - 12 - kGridNameUnits) / kGridCellUnits;
+constexpr int kGridFirstRowLine = 8;
+constexpr int kGridRowsPerPage = kGroupPageLines - kGridFirstRowLine - 1;
+
+int Blocks(int count, int perBlock)
+{
+    return std::max(1, (count + perBlock - 1) / perBlock);
+}
+
 } // namespace
+
+QColor PairShade(double score)
+{
+    const double clamped = std::clamp(std::isfinite(score) ? score : 0.0, 0.0, 100.0);
+    return QColor::fromHsl(300, 100, int(245 - clamped * 1.8));
+}
+
+int GroupeGridPageCount(const CGroupeDoc &doc)
+{
+    const auto count = int(doc.members.size());
+    return Blocks(count, kGridColumnsPerPage) * Blocks(count, kGridRowsPerPage);
+}
+
+QSize DrawGroupeGridPage(DrawDevice &dc, const CGroupeDoc &doc, int fontHeight, int cycle, int page)
+{
+    dc.SaveState();
+    const PageFrame frame = ScorePageFrame(ReadPageUnits(dc, fontHeight), fontHeight);
+    const int L = frame.units.L;
+    const int cw = frame.units.cw;
+    const auto count = int(doc.members.size());
+    const int columnBlocks = Blocks(count, kGridColumnsPerPage);
+    const int firstRow = (page / columnBlocks) * kGridRowsPerPage;
+    const int firstColumn = (page % columnBlocks) * kGridColumnsPerPage;
+    const int rows = std::clamp(count - firstRow, 0, kGridRowsPerPage);
+    const int columns = std::clamp(count - firstColumn, 0, kGridColumnsPerPage);
+    const ScoreColumn &shown = ScoreColumns()[size_t(std::clamp(cycle, 0, 3))];
+
+    DrawTitle(dc, frame, 3 * L, kTitleWords);
+    dc.SelectFont(LabelFont(fontHeight));
+    QString heading = QStringLiteral("Grille des paires, %1 :").arg(shown.title.toLower());
+    if (GroupeGridPageCount(doc) > 1)
+        heading += QStringLiteral(" lignes %1 à %2, colonnes %3 à %4")
+                       .arg(firstRow + 1)
+                       .arg(firstRow + rows)
+                       .arg(firstColumn + 1)
+                       .arg(firstColumn + columns);
+    dc.TextOut(frame.labelX, 5 * L, heading);
+
+    const int namesX = frame.labelX;
+    const int cellsX = frame.left + kGridNameUnits * cw;
+    const int cellWidth = kGridCellUnits * cw;
+    const int headerY = (kGridFirstRowLine - 1) * L;
+    for (int column = 0; column < columns; ++column) {
+        const QString number = QString::number(firstColumn + column + 1);
+        dc.TextOut(cellsX + column * cellWidth + (cellWidth - dc.TextWidth(number)) / 2, headerY,
+                   number);
+    }
+    dc.SelectPen(PenSpec{PenSpec::Solid, 1, QColor(160, 160, 160)});
+    for (int row = 0; row < rows; ++row) {
+        const int member = firstRow + row;
+        const int top = headerY + (row + 1) * L;
+        dc.SelectFont(TextFont(fontHeight));
+        dc.SetTextColor(kBlack);
+        dc.SetTextBackground(Qt::white);
+        dc.TextOut(namesX, top, Fitted(dc, NumberedMember(doc, member), cellsX - namesX - cw));
+        for (int column = 0; column < columns; ++column) {
+            const int other = firstColumn + column;
+            const int left = cellsX + column * cellWidth;
+            if (other == member) {
+                dc.SelectBrush(QColor(224, 224, 224));
+                dc.Rectangle(left, top, left + cellWidth + 1, top + L + 1);
+                continue;
+            }
+            const AffinityScores &scores = doc.Pair(member, other).scores;
+            const double score = scores.*shown.score;
+            const QColor shade = PairShade(score);
+            dc.SelectBrush(shade);
+            dc.Rectangle(left, top, left + cellWidth + 1, top + L + 1);
+            const QString &text = scores.*shown.text;
+            dc.SetTextBackground(shade);
+            dc.SetTextColor(score >= kPairWhiteTextScore ? QColor(Qt::white) : kBlack);
+            dc.TextOut(left + (cellWidth - dc.TextWidth(text)) / 2,
+                       top + (L - dc.GetTextMetrics().height) / 2, text);
+        }
+    }
+    dc.RestoreState();
+    return PageExtent(frame, headerY + (rows + 1) * L);
+}
 
 QString MemberName(const CGroupeDoc &doc, int member)
 {

@@ -32,3 +32,13 @@ QString &CGroupeView::Comment()
 {
     return m_study->comment;
 }
+
+int CGroupeView::ExtraPrintedPages() const
+{
+    return GroupeGridPageCount(*m_study);
+}
+
+void CGroupeView::OnDrawExtraPage(DrawDevice &dc, int page)
+{
+    DrawGroupeGridPage(dc, *m_study, fontHeight, m_grid->ShownCycle(), page);
+}

@@ -24,6 +24,9 @@ protected:
     PageReading ReadPage() const override;
     QString &Comment() override;
     QString PersonsItemText() const override { return QStringLiteral("&Membres..."); }
+    // On paper the grid follows the page, in the cycle that the window's grid shows.
+    int ExtraPrintedPages() const override;
+    void OnDrawExtraPage(DrawDevice &dc, int page) override;
 
 private:
     CGroupeDoc *m_study;

@@ -83,6 +83,24 @@ void YearView::SetClock(Clock clock)
     FollowStart();
 }
 
+QString YearView::WindowTitle(const QString &studyTitle) const
+{
+    const QString title = studyTitle + QStringLiteral(" - Année");
+    const std::optional<StudyYear> year = Year();
+    if (!year)
+        return title;
+    const QDate first = year->First();
+    if (first.month() == 1)
+        return title + u' ' + QString::number(first.year());
+    const auto month = [](const QDate &date) {
+        QString text = MonthText(date);
+        text[0] = text[0].toLower();
+        return text;
+    };
+    return title + QStringLiteral(" de %1 à %2")
+                       .arg(month(first), month(year->Month(StudyYear::kMonths - 1)));
+}
+
 std::optional<StudyYear> YearView::Year() const
 {
     if (!GetDocument())

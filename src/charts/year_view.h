@@ -39,6 +39,9 @@ public:
     // Today, when the year holds it.
     std::optional<QDate> Today() const;
 
+    // "exemple.bio - Année de mai 2024 à avril 2025": the months that the window shows.
+    QString WindowTitle(const QString &studyTitle) const override;
+
     // On screen, the cursor and today's cell outlined over the page; on paper the page alone.
     void OnDraw(DrawDevice &dc) override;
 

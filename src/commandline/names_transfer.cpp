@@ -41,7 +41,7 @@ int RunImportNames(const QString &path, QTextStream &out, QTextStream &err)
     if (!LoadNames(store, list, directory, err))
         return kFileFailed;
     const ImportReport report = MergeContacts(list, outcome.read.contacts);
-    if (report.added > 0 && !store.Save(list, directory))
+    if (!report.added.isEmpty() && !store.Save(list, directory))
         return kFileFailed;
     out << ReportText(report);
     return 0;

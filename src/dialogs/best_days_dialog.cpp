@@ -2,8 +2,10 @@
 
 #include "charts/best_day_line.h"
 #include "charts/day_reading.h"
+#include "dialogs/export_dialog.h"
 #include "framework/document.h"
 #include "framework/message_box.h"
+#include "framework/screen_fit.h"
 #include "framework/whole_file.h"
 #include "people/date_picker.h"
 #include "studies/study_csv.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,11 +44,14 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
       m_from(new DatePicker(this)), m_span(new QSpinBox(this)),
       m_average(new QCheckBox(QStringLiteral("M&oyenne des trois"), this)),
       m_threshold(new QSpinBox(this)),
-      m_skipCritical(new QCheckBox(QStringLiteral("É&carter les jours critiques"), this)),
+      m_skipCritical(new QCheckBox(QStringLiteral("Écarter les jours cri&tiques"), this)),
       m_summary(new QLabel(this)), m_list(new QTreeWidget(this)),
-      m_open(new QPushButton(QStringLiteral("&Voir dans l'année"), this))
+      m_open(new QPushButton(QStringLiteral("&Voir dans l'année"), this)),
+      m_copy(new QPushButton(QStringLiteral("&Copier"), this)),
+      m_export(new QPushButton(QStringLiteral("&Exporter en CSV..."), this))
 {
     setWindowTitle(QStringLiteral("Meilleurs jours - ") + study.GetTitle());
+    m_csvName = StudyBaseName(study) + QStringLiteral(" - meilleurs jours.csv");
     m_from->SetDate(COleDateTime::FromQDate(today));
     m_span->setRange(BestDaysQuery::kMinSpan, BestDaysQuery::kMaxSpan);
     m_span->setValue(BestDaysQuery::kDefaultSpan);
@@ -70,10 +76,10 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
     m_skipCritical->setChecked(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("À &partir du :"), m_from);
+    form->addRow(QStringLiteral("À pa&rtir du :"), m_from);
     form->addRow(QStringLiteral("&Durée :"), m_span);
     form->addRow(QStringLiteral("Cycles comptés :"), cycles);
-    form->addRow(QStringLiteral("Au-dessus du &seuil :"), m_threshold);
+    form->addRow(QStringLiteral("Au-dessus du seui&l :"), m_threshold);
     form->addRow(QString(), m_skipCritical);
 
     m_list->setColumnCount(int(Headings().size()));
@@ -83,15 +89,16 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
     m_list->setAllColumnsShowFocus(true);
     m_list->setAccessibleName(QStringLiteral("Meilleurs jours"));
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->setMinimumSize(560, 260);
+    // A few lines at least; the window fits a small screen, the list scrolls.
+    m_list->setMinimumSize(320, 120);
+    // The sentence under the question wraps rather than widen the window past the screen.
+    m_summary->setWordWrap(true);
 
-    auto *copy = new QPushButton(QStringLiteral("Co&pier"), this);
-    auto *exportCsv = new QPushButton(QStringLiteral("&Exporter en CSV..."), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_open, QDialogButtonBox::ActionRole);
-    buttons->addButton(copy, QDialogButtonBox::ActionRole);
-    buttons->addButton(exportCsv, QDialogButtonBox::ActionRole);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+    buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_export, QDialogButtonBox::ActionRole);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Fermer"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -114,10 +121,49 @@ BestDaysDialog::BestDaysDialog(const CDocument &study, const QDate &today, const
     connect(m_list, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { m_open->setEnabled(item != nullptr); });
     connect(m_open, &QPushButton::clicked, this, &BestDaysDialog::OpenSelected);
-    connect(copy, &QPushButton::clicked, this, &BestDaysDialog::Copy);
-    connect(exportCsv, &QPushButton::clicked, this, &BestDaysDialog::ExportCsv);
+    connect(m_copy, &QPushButton::clicked, this, &BestDaysDialog::Copy);
+    connect(m_export, &QPushButton::clicked, this, &BestDaysDialog::ExportCsv);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Search();
+    // As wide as the list's columns ask, as far as the screen allows.
+    resize(sizeHint().expandedTo(QSize(640, 480)));
+    FitInScreen(*this);
+}
+
+void BestDaysDialog::SetQuery(const BestDaysQuery &query, const QDate &chosen)
+{
+    const QSignalBlocker blockFrom(m_from);
+    const QSignalBlocker blockSpan(m_span);
+    const QSignalBlocker blockThreshold(m_threshold);
+    const QSignalBlocker blockSkip(m_skipCritical);
+    if (query.from.isValid())
+        m_from->SetDate(COleDateTime::FromQDate(query.from));
+    m_span->setValue(query.span);
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker blockCycle(m_cycles[i]);
+        m_cycles[i]->setChecked(query.cycles.testFlag(kCycleOrder[i]));
+        m_cycles[i]->setEnabled(!query.average);
+    }
+    {
+        const QSignalBlocker blockAverage(m_average);
+        m_average->setChecked(query.average);
+    }
+    m_threshold->setValue(query.threshold);
+    m_skipCritical->setChecked(query.skipCritical);
+    Search();
+    for (int i = 0; chosen.isValid() && i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_list->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toDate() == chosen) {
+            m_list->setCurrentItem(item);
+            m_list->scrollToItem(item);
+        }
+    }
+}
+
+QDate BestDaysDialog::ChosenDate() const
+{
+    const QTreeWidgetItem *item = m_list->currentItem();
+    return item ? item->data(0, Qt::UserRole).toDate() : QDate();
 }
 
 BestDaysQuery BestDaysDialog::Query() const
@@ -168,6 +214,9 @@ void BestDaysDialog::Search()
     if (QTreeWidgetItem *first = m_list->topLevelItem(0))
         m_list->setCurrentItem(first);
     m_open->setEnabled(m_list->currentItem() != nullptr);
+    // Nothing to copy or export from an empty list.
+    m_copy->setEnabled(!m_days.isEmpty());
+    m_export->setEnabled(!m_days.isEmpty());
 }
 
 QString BestDaysDialog::ListText() const
@@ -191,8 +240,8 @@ void BestDaysDialog::Copy()
 void BestDaysDialog::ExportCsv()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Exporter les meilleurs jours"),
-        m_folder + QStringLiteral("/meilleurs-jours.csv"), QStringLiteral("Tableur CSV (*.csv)"));
+        this, QStringLiteral("Exporter les meilleurs jours"), QDir(m_folder).filePath(m_csvName),
+        QStringLiteral("Tableur CSV (*.csv)"));
     if (path.isEmpty())
         return;
     if (const std::optional<WriteFailure> failure = WriteWholeFile(path, BestDaysCsv(m_days)))

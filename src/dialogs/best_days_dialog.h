@@ -24,8 +24,12 @@ public:
     // The study must have a start date. today opens the span; folder is where the CSV goes.
     BestDaysDialog(const CDocument &study, const QDate &today, const QString &folder,
                    QWidget *parent = nullptr);
+    // The day of the line chosen now, or an invalid date.
+    QDate ChosenDate() const;
 
     BestDaysQuery Query() const;
+    // The question asked last time, and the day whose line was chosen, found again.
+    void SetQuery(const BestDaysQuery &query, const QDate &chosen = {});
     const QList<BestDay> &Days() const { return m_days; }
     // The day whose line was opened, after the dialog ended with it; invalid otherwise.
     QDate OpenedDate() const { return m_opened; }
@@ -43,6 +47,7 @@ public Q_SLOTS:
 private:
     StudyDays m_studyDays;
     QString m_folder;
+    QString m_csvName;
     DatePicker *m_from;
     QSpinBox *m_span;
     QCheckBox *m_cycles[3];
@@ -52,6 +57,8 @@ private:
     QLabel *m_summary;
     QTreeWidget *m_list;
     QPushButton *m_open;
+    QPushButton *m_copy;
+    QPushButton *m_export;
     QList<BestDay> m_days;
     QDate m_opened;
 };

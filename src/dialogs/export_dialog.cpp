@@ -16,18 +16,6 @@
 
 namespace {
 
-// The study's title without the extension of its type: "exemple" for "exemple.bio".
-QString BaseName(const CDocument &study)
-{
-    QString title = study.GetTitle();
-    const CDocTemplate *docTemplate = study.GetDocTemplate();
-    const QString extension =
-        docTemplate ? docTemplate->GetDocString(CDocTemplate::filterExt) : QString();
-    if (!extension.isEmpty() && title.endsWith(extension, Qt::CaseInsensitive))
-        title.chop(extension.size());
-    return title;
-}
-
 struct Target
 {
     QString path;
@@ -54,7 +42,7 @@ public:
         setAcceptMode(QFileDialog::AcceptSave);
         setNameFilters(m_filters);
         setDirectory(folder);
-        selectFile(BaseName(study) + u'.' + m_offered.constFirst().suffix);
+        selectFile(StudyBaseName(study) + u'.' + m_offered.constFirst().suffix);
     }
 
     // The chosen name; one typed without a known extension takes the one of the chosen filter.
@@ -112,6 +100,17 @@ QString ExportThroughDialog(QWidget *parent, const CDocument &study, const QStri
 }
 
 } // namespace
+
+QString StudyBaseName(const CDocument &study)
+{
+    QString title = study.GetTitle();
+    const CDocTemplate *docTemplate = study.GetDocTemplate();
+    const QString extension =
+        docTemplate ? docTemplate->GetDocString(CDocTemplate::filterExt) : QString();
+    if (!extension.isEmpty() && title.endsWith(extension, Qt::CaseInsensitive))
+        title.chop(extension.size());
+    return title;
+}
 
 QString ExportWithDialog(QWidget *parent, CDocument &study, const QString &folder)
 {

@@ -7,7 +7,11 @@
 class CDocument;
 class QWidget;
 
-// "&Exporter...": a file dialog that offers the formats the study allows and proposes its title
+// The study's title without the extension of its type: "exemple" for "exemple.bio"; the name
+// that the files written from it start with.
+QString StudyBaseName(const CDocument &study);
+
+// "E&xporter...": a file dialog that offers the formats the study allows and proposes its title
 // in folder, then the export of the page or of the study's 29 days. A failure is told in a
 // message box. Returns the file written, or an empty text when nothing was.
 QString ExportWithDialog(QWidget *parent, CDocument &study, const QString &folder);

@@ -1,5 +1,7 @@
 #include "dialogs/help_window.h"
 
+#include "framework/screen_fit.h"
+
 #include <QKeySequence>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -46,6 +48,7 @@ QUrl HelpWindow::ContentsUrl()
 void HelpWindow::ShowContents()
 {
     m_browser->setSource(ContentsUrl());
+    FitInScreen(*this);
     show();
     raise();
     activateWindow();

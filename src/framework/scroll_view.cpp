@@ -81,7 +81,8 @@ void CScrollView::paintEvent(QPaintEvent *)
 
 bool CScrollView::PrintPage(QPaintDevice &printer)
 {
-    if (auto *paper = dynamic_cast<QPagedPaintDevice *>(&printer); paper && PrintsLandscape())
+    auto *paper = dynamic_cast<QPagedPaintDevice *>(&printer);
+    if (paper && PrintsLandscape())
         paper->setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -90,6 +91,17 @@ bool CScrollView::PrintPage(QPaintDevice &printer)
         PainterDevice dc(painter, true);
         OnPrepareDC(dc);
         OnDraw(dc);
+    }
+    // A device without pages (an image) takes the first page alone.
+    const int extra = paper ? ExtraPrintedPages() : 0;
+    for (int page = 0; page < extra; ++page) {
+        if (!paper->newPage()) {
+            painter.end();
+            return false;
+        }
+        PainterDevice dc(painter, true);
+        OnPrepareDC(dc);
+        OnDrawExtraPage(dc, page);
     }
     return painter.end();
 }

@@ -27,8 +27,17 @@ public:
     // The width of the screen that shows the view, which the page's font follows.
     int ScreenWidth() const;
 
-    // Draws the page once on the printer; false when the printer cannot be painted on.
+    // The title of the view's window, from its study's: the study's own unless the view shows
+    // something else of it (its year). titleChanged() tells that it changed.
+    virtual QString WindowTitle(const QString &studyTitle) const { return studyTitle; }
+
+    // Draws the page once on the printer, and the extra pages after it; false when the printer
+    // cannot be painted on.
     bool PrintPage(QPaintDevice &printer);
+
+Q_SIGNALS:
+    // What WindowTitle() gives may have changed.
+    void titleChanged();
 
 public Q_SLOTS:
     // The print dialog, then one page; cancelling prints nothing.
@@ -37,6 +46,10 @@ public Q_SLOTS:
     void OnFilePrintPreview();
 
 protected:
+    // The pages that paper takes after the one OnDraw draws: none unless the view prints more.
+    virtual int ExtraPrintedPages() const { return 0; }
+    // Draws one of those pages (from 0), the device prepared by OnPrepareDC.
+    virtual void OnDrawExtraPage(DrawDevice &, int) {}
     // A page wider than tall turns the printer's paper, whatever its set-up said.
     virtual bool PrintsLandscape() const { return false; }
     // A right click or the context-menu key; the position is global.

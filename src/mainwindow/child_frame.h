@@ -19,7 +19,9 @@ public:
     CScrollView *View() const { return m_view; }
 
     // Gives a new window its first place: a step below and right of the windows already open,
-    // as wide as the page when the area allows, as tall as the area allows.
+    // as wide as the page (and its side panel) when the area allows, as tall as the area
+    // allows. The page keeps its width beside a side panel as long as the panel keeps the
+    // least it needs, whatever the window's size, until the user moves the handle.
     void PlaceIn(const QMdiArea &area);
     // Asked before the window closes; false keeps it open.
     void SetCloseCheck(std::function<bool(CChildFrame &)> check)
@@ -29,10 +31,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The width that shows the whole page, its scroll bar and frame included.
+    int PageWidth() const;
+    // Shares the window between the page and the side panel.
+    void ShareSplitter();
+
     CDocument &m_document;
     CScrollView *m_view;
     QWidget *m_side = nullptr; // beside the view, in a splitter
+    bool m_userSplit = false;  // the user moved the splitter's handle
     std::function<bool(CChildFrame &)> m_closeCheck;
 };

@@ -75,13 +75,7 @@ void StudyCommands::Connect()
             ExportWithDialog(&m_frame, document, m_studies.DialogFolder());
     });
     onDocument(cmd::YearView, [this](CDocument &document) { OpenYear(document, {}); });
-    onDocument(cmd::BestDays, [this](CDocument &document) {
-        if (!document.HasStartDate())
-            return;
-        BestDaysDialog dialog(document, QDate::currentDate(), m_studies.DialogFolder(), &m_frame);
-        if (dialog.exec() == QDialog::Accepted && dialog.OpenedDate().isValid())
-            OpenYear(document, dialog.OpenedDate());
-    });
+    onDocument(cmd::BestDays, [this](CDocument &document) { OpenBestDays(document); });
     onDocument(cmd::Identification, [this](CDocument &document) {
         study_history::Record(document, EditName(cmd::Identification),
                               [&document] { document.OnEditPersons(); });
@@ -105,6 +99,22 @@ void StudyCommands::Connect()
         else
             m_frame.Commands().Action(cmd::Average)->setChecked(false);
     });
+}
+
+void StudyCommands::OpenBestDays(CDocument &document)
+{
+    if (!document.HasStartDate())
+        return;
+    BestDaysDialog dialog(document, QDate::currentDate(), m_studies.DialogFolder(), &m_frame);
+    if (const auto asked = m_bestDaysAsked.constFind(&document); asked != m_bestDaysAsked.cend())
+        dialog.SetQuery(asked->query, asked->chosen);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!m_bestDaysAsked.contains(&document))
+        connect(&document, &QObject::destroyed, this,
+                [this, study = &document] { m_bestDaysAsked.remove(study); });
+    m_bestDaysAsked.insert(&document, {dialog.Query(), dialog.ChosenDate()});
+    if (accepted && dialog.OpenedDate().isValid())
+        OpenYear(document, dialog.OpenedDate());
 }
 
 void StudyCommands::OpenYear(CDocument &document, const QDate &day)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "studies/best_days.h"
+
+#include <QDate>
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 
 class CDocument;
 class CMainFrame;
-class QDate;
 class StudyManager;
 
 // The commands that act on the active study or its window (save, close, print, edits,
@@ -26,6 +29,8 @@ private:
     void FollowActiveView();
     // The study's year window, brought forward or opened, its cursor on the day if one is given.
     void OpenYear(CDocument &document, const QDate &day);
+    // "&Meilleurs jours...", asked again as it was last asked of the study.
+    void OpenBestDays(CDocument &document);
     // The undo and redo commands name and follow the edits of the active study.
     void FollowHistory(CDocument *document);
     // The name of the edit that a command makes, after its menu item.
@@ -35,4 +40,11 @@ private:
     StudyManager &m_studies;
     QMetaObject::Connection m_averageFollower;
     QMetaObject::Connection m_historyFollower;
+    // The question last asked of each open study's best days, and the day chosen then.
+    struct BestDaysAsked
+    {
+        BestDaysQuery query;
+        QDate chosen;
+    };
+    QHash<const CDocument *, BestDaysAsked> m_bestDaysAsked;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/study_manager.h"
 
+#include "charts/groupe_page.h"
 #include "charts/groupe_view.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
@@ -91,9 +92,14 @@ CDocTemplate *StudyManager::TemplateOfFile(const QString &path) const
 
 QString StudyManager::OpenFilter() const
 {
+    // Every study type at once comes first, then each type's own, then all files.
+    QStringList patterns;
     QStringList filters;
-    for (const auto &docTemplate : m_templates)
+    for (const auto &docTemplate : m_templates) {
+        patterns << u'*' + docTemplate->GetDocString(CDocTemplate::filterExt);
         filters << docTemplate->GetDocString(CDocTemplate::filterName);
+    }
+    filters.prepend(QStringLiteral("Toutes les études (%1)").arg(patterns.join(u' ')));
     filters << QStringLiteral("Tous les fichiers (*)");
     return filters.join(QStringLiteral(";;"));
 }
@@ -173,8 +179,12 @@ bool StudyManager::SaveAs(CDocument &document)
     const QString filter =
         docTemplate ? docTemplate->GetDocString(CDocTemplate::filterName) : QString();
     QString proposed = document.GetPathName();
-    if (proposed.isEmpty())
-        proposed = QDir(DialogFolder()).filePath(document.GetTitle() + extension);
+    if (proposed.isEmpty()) {
+        // A title made of persons' names may hold what a file name cannot.
+        QString name = document.GetTitle();
+        name.replace(u'/', u'-').replace(u'\\', u'-');
+        proposed = QDir(DialogFolder()).filePath(name + extension);
+    }
     QString path = QFileDialog::getSaveFileName(MessageParent(), QStringLiteral("Enregistrer sous"),
                                                 proposed, filter);
     if (path.isEmpty())
@@ -369,6 +379,9 @@ CChildFrame *StudyManager::AddFrame(CDocument &document, CScrollView *view)
     connect(frame, &QObject::destroyed, this, [this, frame]() { FrameGone(frame); });
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &StudyManager::activeChanged);
     RetitleFrames(document);
+    if (view)
+        connect(view, &CScrollView::titleChanged, this,
+                [this, &document] { RetitleFrames(document); });
     if (const CDocTemplate *docTemplate = document.GetDocTemplate())
         frame->setWindowIcon(StudyIcon(docTemplate->GetResourceId()));
     if (view)
@@ -391,15 +404,38 @@ void StudyManager::OpenGroupPair(const CGroupeDoc &group, int member1, int membe
     CDocTemplate *docTemplate = FindTemplate(QStringLiteral("Affinité"));
     if (!docTemplate)
         return;
-    std::unique_ptr<CDocument> document = docTemplate->CreateEmptyDocument();
-    auto *affinite = static_cast<COndarisDoc3 *>(document.get());
     const GroupMember &first = group.members.at(member1);
     const GroupMember &second = group.members.at(member2);
+    // Named after its two persons, as the user reads the pair in the grid.
+    const QString named =
+        MemberName(group, member1) + QStringLiteral(" et ") + MemberName(group, member2);
+    QString title = named;
+    for (int n = 2;; ++n) {
+        CDocument *same = nullptr;
+        for (CDocument *open : std::as_const(m_documents)) {
+            if (open->GetPathName().isEmpty() && open->GetTitle() == title)
+                same = open;
+        }
+        if (!same)
+            break;
+        // The pair asked again, still as the grid gave it: its window comes forward.
+        if (const auto *pair = qobject_cast<COndarisDoc3 *>(same);
+            pair && !pair->IsModified() && pair->name1 == first.name &&
+            pair->name2 == second.name && pair->birthDate1.m_dt == first.birthDate.m_dt &&
+            pair->birthDate2.m_dt == second.birthDate.m_dt) {
+            BringForward(*same);
+            return;
+        }
+        title = named + QStringLiteral(" (%1)").arg(n);
+    }
+    std::unique_ptr<CDocument> document = docTemplate->CreateEmptyDocument();
+    auto *affinite = static_cast<COndarisDoc3 *>(document.get());
     affinite->SetPersons(PersonRecord{first.name, first.birthDate},
                          PersonRecord{second.name, second.birthDate});
-    // A new study, as if made by its wizard: untitled, and to be saved.
-    affinite->SetTitle(docTemplate->TakeUntitledTitle());
-    affinite->SetModifiedFlag(true);
+    // A new study, never saved; nothing in it is the user's own work until the user edits it,
+    // so it closes without a question.
+    affinite->SetTitle(title);
+    affinite->SetModifiedFlag(false);
     AdoptDocument(std::move(document));
 }
 
@@ -421,11 +457,16 @@ void StudyManager::FrameGone(CChildFrame *frame)
 
 void StudyManager::RetitleFrames(const CDocument &document)
 {
+    // Each window says what it shows of the study; windows that show the same are numbered.
     const QList<CChildFrame *> frames = FramesOf(document);
+    QStringList titles;
+    for (const CChildFrame *frame : frames)
+        titles << (frame->View() ? frame->View()->WindowTitle(document.GetTitle())
+                                 : document.GetTitle());
     for (qsizetype i = 0; i < frames.size(); ++i) {
-        QString title = document.GetTitle();
-        if (frames.size() > 1)
-            title += QStringLiteral(":%1").arg(i + 1);
+        QString title = titles.at(i);
+        if (titles.count(title) > 1)
+            title += QStringLiteral(":%1").arg(titles.first(i + 1).count(title));
         frames.at(i)->setWindowTitle(title);
     }
 }

@@ -36,7 +36,7 @@ public:
     const std::vector<std::unique_ptr<CDocTemplate>> &Templates() const { return m_templates; }
     CDocTemplate *FindTemplate(const QString &docName) const;
     CDocTemplate *TemplateOfFile(const QString &path) const;
-    // The open dialog's filters: each type's, then all files.
+    // The open dialog's filters: every study type at once, each type's, then all files.
     QString OpenFilter() const;
 
     // A new study of the type, through its wizard; false when the wizard was cancelled.

@@ -1,5 +1,6 @@
 #include "people/import_report_dialog.h"
 
+#include "framework/screen_fit.h"
 #include "people/person_import.h"
 
 #include <QDialog>
@@ -29,5 +30,7 @@ void ShowImportReport(QWidget *parent, const ImportReport &report)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
     ok->setFocus();
+    dialog.adjustSize();
+    FitInScreen(dialog);
     dialog.exec();
 }

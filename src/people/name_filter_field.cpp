@@ -4,13 +4,48 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QShortcut>
+#include <algorithm>
 
-NameFilterField::NameFilterField(NameBox *box, QWidget *parent) : QLineEdit(parent), m_box(box)
+NameFilterField::NameFilterField(NameBox *box, QWidget *parent)
+    : QLineEdit(parent), m_box(box), m_found(new QLabel(parent))
 {
     setPlaceholderText(QStringLiteral("Rechercher (Ctrl+F)"));
     setClearButtonEnabled(true);
+    m_found->setObjectName(QStringLiteral("found"));
+    // One line kept for it, empty or not: the dialog does not change size as the user types.
+    m_found->setMinimumHeight(m_found->fontMetrics().height());
+    m_found->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(this, &QLineEdit::textChanged, box, &NameBox::SetFilter);
+    connect(this, &QLineEdit::textChanged, this, &NameFilterField::ShowFound);
+}
+
+void NameFilterField::ShowFound()
+{
+    QPalette palette = QApplication::palette(this);
+    const int kept = m_box->count();
+    QString found;
+    if (text().isEmpty()) {
+        found.clear();
+    } else if (kept == 0) {
+        found = QStringLiteral("Aucune personne ne correspond.");
+        palette.setColor(QPalette::Base, QColor(255, 228, 228));
+    } else {
+        QStringList names;
+        for (int i = 0; i < std::min(kept, 3); ++i)
+            names << m_box->itemText(i);
+        found = (kept == 1 ? QStringLiteral("1 personne : ")
+                           : QStringLiteral("%1 personnes : ").arg(kept)) +
+                names.join(QStringLiteral(", ")) + (kept > 3 ? QStringLiteral(", …") : QString());
+    }
+    setPalette(palette);
+    m_found->setToolTip(found.isEmpty() || kept == 0
+                            ? found
+                            : found + QStringLiteral("\nFlèche bas : choisir la suivante."));
+    m_found->setAccessibleName(found);
+    m_found->setText(
+        m_found->fontMetrics().elidedText(found, Qt::ElideRight, std::max(m_found->width(), 1)));
 }
 
 void NameFilterField::keyPressEvent(QKeyEvent *event)

@@ -3,11 +3,13 @@
 #include <QLineEdit>
 
 class NameBox;
+class QLabel;
 
 // The search field of a name box: the box keeps the names that contain what is typed, accents
-// and case ignored. Down and Up choose the next and previous kept name as a pick from the list
-// would; Enter chooses the first when none is, and hands the keyboard to the name box; Escape
-// empties the field before it closes the dialog.
+// and case ignored, and a line under the field tells how many and names the first (or that none
+// does, the field then tinted). Down and Up choose the next and previous kept name as a pick
+// from the list would; Enter chooses the first when none is, and hands the keyboard to the name
+// box; Escape empties the field before it closes the dialog.
 class NameFilterField : public QLineEdit
 {
     Q_OBJECT
@@ -15,11 +17,17 @@ class NameFilterField : public QLineEdit
 public:
     NameFilterField(NameBox *box, QWidget *parent);
 
+    // The line that tells what the search finds, for the caller to lay out under the field.
+    QLabel *Found() const { return m_found; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void ShowFound();
+
     NameBox *m_box;
+    QLabel *m_found;
 };
 
 // Ctrl+F in the dialog goes to the search field of the person whose fields have the keyboard,

@@ -8,15 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 
-PersonFields::PersonFields(QWidget *parent, const QString &title)
+PersonFields::PersonFields(QWidget *parent, const QString &title, Search withSearch)
     : group(new QGroupBox(title, parent)),
       nameLabel(new QLabel(QStringLiteral("Identité :"), group)), nameBox(new NameBox(group)),
-      birthLabel(new QLabel(QStringLiteral("Naissance :"), group)), picker(new DatePicker(group)),
-      searchLabel(new QLabel(QStringLiteral("Rechercher :"), group)),
-      search(new NameFilterField(nameBox, group))
+      birthLabel(new QLabel(QStringLiteral("Naissance :"), group)), picker(new DatePicker(group))
 {
-    search->setObjectName(QStringLiteral("search"));
-    searchLabel->setBuddy(search);
     nameLabel->setBuddy(nameBox);
     birthLabel->setBuddy(picker);
     auto *grid = new QGridLayout(group);
@@ -24,7 +20,14 @@ PersonFields::PersonFields(QWidget *parent, const QString &title)
     grid->addWidget(nameBox, 0, 1);
     grid->addWidget(birthLabel, 1, 0);
     grid->addWidget(picker, 1, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    if (withSearch == WithoutSearch)
+        return;
+    searchLabel = new QLabel(QStringLiteral("Rechercher :"), group);
+    search = new NameFilterField(nameBox, group);
+    search->setObjectName(QStringLiteral("search"));
+    searchLabel->setBuddy(search);
     grid->addWidget(searchLabel, 2, 0);
     grid->addWidget(search, 2, 1);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(search->Found(), 3, 0, 1, 2);
 }

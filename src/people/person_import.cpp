@@ -67,14 +67,14 @@ ImportReport MergeContacts(NamesList &list, const QList<Contact> &contacts)
         }
         QString refusal = Refusal(contact);
         if (refusal.isEmpty() && Registered(list, contact.name, contact.birthDate)) {
-            ++report.alreadyThere;
+            report.alreadyThere.append(Shown(contact.name));
             continue;
         }
         if (refusal.isEmpty() &&
             !list.Append(PersonRecord{contact.name, COleDateTime::FromQDate(contact.birthDate)}))
             refusal = QStringLiteral("liste pleine (%1 personnes)").arg(NamesList::kCapacity);
         if (refusal.isEmpty())
-            ++report.added;
+            report.added.append(Shown(contact.name));
         else
             report.refused.append(Shown(contact.name) + QStringLiteral(" : ") + refusal);
     }
@@ -83,11 +83,10 @@ ImportReport MergeContacts(NamesList &list, const QList<Contact> &contacts)
 
 QString ReportText(const ImportReport &report)
 {
-    QStringList lines{
-        QStringLiteral("Personnes ajoutées : %1").arg(report.added),
-        QStringLiteral("Déjà enregistrées (même nom, même date de naissance) : %1")
-            .arg(report.alreadyThere),
-    };
+    QStringList lines;
+    AddCounted(lines, QStringLiteral("Personnes ajoutées : %1"), report.added);
+    AddCounted(lines, QStringLiteral("Déjà enregistrées (même nom, même date de naissance) : %1"),
+               report.alreadyThere);
     AddCounted(lines, QStringLiteral("Sans date de naissance, ignorées : %1"), report.withoutBirth);
     AddCounted(lines, QStringLiteral("Sans année de naissance, ignorées : %1"), report.withoutYear);
     AddCounted(lines, QStringLiteral("Refusées : %1"), report.refused);

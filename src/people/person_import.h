@@ -10,9 +10,10 @@
 // them: printable and shortened.
 struct ImportReport
 {
-    int added = 0;
-    int alreadyThere = 0;     // the same name and birth date were registered
-    QStringList withoutBirth; // names, in the order of the file
+    // Names, in the order of the file.
+    QStringList added;
+    QStringList alreadyThere; // the same name and birth date were registered
+    QStringList withoutBirth;
     QStringList withoutYear;
     QStringList refused; // "name : reason"
 };
@@ -23,7 +24,7 @@ struct ImportReport
 // full.
 ImportReport MergeContacts(NamesList &list, const QList<Contact> &contacts);
 
-// The report in French, one fact a line: each count, then the first few persons it leaves out.
+// The report in French, one fact a line: each count, then the first few persons it stands for.
 QString ReportText(const ImportReport &report);
 
 // A text from a file as a report can show it: every control character drawn as its picture

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUuid>
+#include <algorithm>
 #include <optional>
 
 namespace vcard_file {
@@ -138,6 +139,53 @@ QString Escaped(const QString &text)
     return value;
 }
 
+bool IsParticle(const QString &word)
+{
+    static const QStringList kParticles{
+        QStringLiteral("de"),   QStringLiteral("du"),  QStringLiteral("des"),
+        QStringLiteral("le"),   QStringLiteral("la"),  QStringLiteral("les"),
+        QStringLiteral("van"),  QStringLiteral("von"), QStringLiteral("der"),
+        QStringLiteral("den"),  QStringLiteral("di"),  QStringLiteral("da"),
+        QStringLiteral("del"),  QStringLiteral("dos"), QStringLiteral("das"),
+        QStringLiteral("della")};
+    return kParticles.contains(word, Qt::CaseInsensitive);
+}
+
+// A word written in capitals, as the family name is in "DUPONT Jean".
+bool InCapitals(const QString &word)
+{
+    return word.size() > 1 && word.toUpper() == word && word.toLower() != word;
+}
+
+// N, family;given;additional;prefixes;suffixes, from a name said given name first ("Jean de La
+// Fontaine": "de La Fontaine", "Jean"), or family name first in capitals ("DUPONT Jean"). A
+// single word is a given name.
+QString StructuredName(const QString &name)
+{
+    const QStringList words = name.simplified().split(u' ', Qt::SkipEmptyParts);
+    qsizetype familyFrom = words.size() - 1;
+    qsizetype familyTo = words.size();
+    if (words.size() > 1 && InCapitals(words.first()) &&
+        !std::all_of(words.begin(), words.end(), InCapitals)) {
+        familyFrom = 0;
+        familyTo = 1;
+        while (familyTo < words.size() && InCapitals(words.at(familyTo)))
+            ++familyTo;
+    } else {
+        while (familyFrom > 0 && IsParticle(words.at(familyFrom - 1)))
+            --familyFrom;
+    }
+    if (words.size() <= 1) {
+        familyFrom = 0;
+        familyTo = 0;
+    }
+    QStringList given = words.mid(0, familyFrom) + words.mid(familyTo);
+    if (words.size() == 1)
+        given = words;
+    const QStringList family = words.mid(familyFrom, familyTo - familyFrom);
+    return Escaped(family.join(u' ')) + u';' + Escaped(given.join(u' ')) + QStringLiteral(";;;");
+}
+
 // Folds after at most 75 bytes, never inside a character: a folded line starts with a space.
 QByteArray Folded(const QString &line)
 {
@@ -235,8 +283,8 @@ QByteArray Write(const NamesList &list)
         out += "BEGIN:VCARD\r\nVERSION:3.0\r\n";
         out += "UID:" + Uid(person).toLatin1() + "\r\n";
         out += Folded(QStringLiteral("FN:") + Escaped(person.name));
-        // N is required in 3.0; its parts are left empty rather than guessed from the name.
-        out += "N:;;;;\r\n";
+        // N is required in 3.0, and address books sort on it.
+        out += Folded(QStringLiteral("N:") + StructuredName(person.name));
         if (person.birthDate.IsConvertible()) {
             const QDate date = person.birthDate.ToQDate();
             out += QStringLiteral("BDAY:%1-%2-%3\r\n")

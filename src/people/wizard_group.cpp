@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/group_scores.h"
 #include "framework/message_box.h"
+#include "framework/screen_fit.h"
 #include "people/brand_images.h"
 #include "people/date_picker.h"
 #include "people/dialog_units.h"
@@ -10,11 +11,13 @@
 #include "people/person_fields.h"
 #include "people/wizard_buttons.h"
 
+#include <QCollator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -69,14 +72,15 @@ CWizgroupe::CWizgroupe(QWidget *parent) : QDialog(parent)
     m_list->setObjectName(QStringLiteral("members"));
     m_list->setModel(m_filtered);
     m_list->setAccessibleName(QStringLiteral("Personnes enregistrées"));
-    m_list->setMinimumHeight(VerticalUnits(this, 110));
+    m_list->setMinimumHeight(VerticalUnits(this, 80));
     membersLayout->addWidget(m_list);
     m_count = new QLabel(members);
     m_count->setObjectName(QStringLiteral("count"));
     membersLayout->addWidget(m_count);
     layout->addWidget(members);
 
-    PersonFields person(this, QStringLiteral("Nouvelle personne :"));
+    // The filter above is the one search of the step: the new person's fields have none.
+    PersonFields person(this, QStringLiteral("Nouvelle personne :"), PersonFields::WithoutSearch);
     m_nameBox = person.nameBox;
     m_nameBox->setObjectName(QStringLiteral("name"));
     m_picker = person.picker;
@@ -98,6 +102,8 @@ CWizgroupe::CWizgroupe(QWidget *parent) : QDialog(parent)
 int CWizgroupe::exec()
 {
     ShowFields();
+    adjustSize();
+    FitInScreen(*this);
     return QDialog::exec();
 }
 
@@ -135,7 +141,14 @@ void CWizgroupe::AddRow(const PersonRecord &person, bool checked)
     item->setEditable(false);
     item->setCheckable(true);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    m_model->appendRow(item);
+    // In alphabetical order, numbers in names by their value ("Paul 2" before "Paul 10"); a
+    // name after those equal to it.
+    QCollator collator(QLocale(QLocale::French, QLocale::France));
+    collator.setNumericMode(true);
+    int at = m_model->rowCount();
+    while (at > 0 && collator.compare(m_model->item(at - 1)->text(), item->text()) > 0)
+        --at;
+    m_model->insertRow(at, item);
 }
 
 int CWizgroupe::RowCount() const

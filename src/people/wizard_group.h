@@ -15,9 +15,9 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 
-// The members step of a group: the names list with a check box per person, a filter as you
-// type, and the fields to add a person not yet registered. The caller presets the fields, runs
-// exec() and reads them back on the confirm result.
+// The members step of a group: the names list in alphabetical order with a check box per
+// person, a filter as you type, and the fields to add a person not yet registered. The caller
+// presets the fields, runs exec() and reads them back on the confirm result.
 class CWizgroupe : public QDialog
 {
     Q_OBJECT
@@ -28,7 +28,8 @@ public:
     NamesList m_names;
     QString m_strTitle;
     bool m_bEdit = false;
-    // The members in their order: the checked persons, in the order of the list shown.
+    // The members in their order: the checked persons, in the order of the list shown, that is
+    // alphabetical.
     QList<PersonRecord> m_members;
 
     int exec() override;

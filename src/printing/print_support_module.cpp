@@ -1,5 +1,6 @@
 #include "printing/print_support.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -7,7 +8,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -45,13 +48,28 @@ public:
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&paint](QPrinter *target) { paint(*target); });
         if (auto *preview = dialog.findChild<QPrintPreviewWidget *>()) {
+            // Through the dialog's own page buttons where it has them, so that its page number
+            // follows.
+            const auto turn = [&dialog, preview](const QString &action, int step) {
+                return [&dialog, preview, action, step]() {
+                    if (auto *button = dialog.findChild<QAction *>(action);
+                        button && button->isEnabled())
+                        button->trigger();
+                    else if (!button)
+                        preview->setCurrentPage(preview->currentPage() + step);
+                };
+            };
             auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &dialog);
             QObject::connect(next, &QShortcut::activated, preview,
-                             [preview]() { preview->setCurrentPage(preview->currentPage() + 1); });
+                             turn(QStringLiteral("nextPageAction"), 1));
             auto *previous = new QShortcut(QKeySequence(Qt::Key_PageUp), &dialog);
             QObject::connect(previous, &QShortcut::activated, preview,
-                             [preview]() { preview->setCurrentPage(preview->currentPage() - 1); });
+                             turn(QStringLiteral("prevPageAction"), -1));
         }
+        ReadableSize(dialog, parent);
+        // The page as wide as the window: its text reads at once, the rest is a scroll away.
+        if (auto *fitWidth = dialog.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+            fitWidth->trigger();
         dialog.exec();
     }
 
@@ -88,6 +106,17 @@ public:
     }
 
 private:
+    // Most of the screen that shows the parent, less what a window manager adds around it; no
+    // wider than a page needs to be read.
+    static void ReadableSize(QWidget &dialog, const QWidget *parent)
+    {
+        const QScreen *screen = parent ? parent->window()->screen() : dialog.screen();
+        if (!screen)
+            return;
+        const QRect room = screen->availableGeometry();
+        dialog.resize(std::min(room.width() - 16, 1100), room.height() - 40);
+    }
+
     // The session's printer, or one that lives as long as the holder.
     QPrinter &PrinterFor(std::unique_ptr<QPrinter> &holder)
     {

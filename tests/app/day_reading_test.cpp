@@ -143,10 +143,14 @@ void DayReadingTest::everywhereAlike()
     QStringList listed;
     OnNextModal([&listed, &query](QDialog *dialog) {
         dialog->findChild<DatePicker *>()->SetDate(COleDateTime::FromQDate(query.from));
-        for (QSpinBox *box : dialog->findChildren<QSpinBox *>())
-            box->setValue(box->suffix() == QStringLiteral("%") ? query.threshold : query.span);
+        for (QSpinBox *box : dialog->findChildren<QSpinBox *>()) {
+            if (box->suffix() == QStringLiteral("%"))
+                box->setValue(query.threshold);
+            else if (box->suffix() == QStringLiteral(" jours"))
+                box->setValue(query.span);
+        }
         for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
-            if (box->text().contains(QStringLiteral("critiques")))
+            if (box->text().remove(u'&').contains(QStringLiteral("critiques")))
                 box->setChecked(false);
         const QTreeWidget *list = dialog->findChild<QTreeWidget *>();
         if (list->topLevelItemCount() == 1)

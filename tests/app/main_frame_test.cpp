@@ -47,7 +47,7 @@ QString StudyFileMenu(const QString &recent)
 {
     return QStringLiteral("&Fichier: &Ouvrir...\tCtrl+O | &Fermer | &Enregistrer\tCtrl+S | "
                           "Enregistrer &sous... | - | &Imprimer...\tCtrl+P | &Aperçu avant "
-                          "impression | &Exporter...\tCtrl+E | &Configuration de "
+                          "impression | E&xporter...\tCtrl+E | &Configuration de "
                           "l'impression... | - | %1 | - | &Quitter")
         .arg(recent);
 }

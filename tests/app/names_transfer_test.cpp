@@ -57,8 +57,10 @@ private Q_SLOTS:
         QTest::newRow("import, one new")
             << QStringList{QStringLiteral("--import-names"), card} << kOnePerson << 0
             << QStringLiteral("Personnes ajoutées : 1\n"
+                              "  Zoé\n"
                               "Déjà enregistrées (même nom, même "
                               "date de naissance) : 1\n"
+                              "  Anne\n"
                               "Sans date de naissance, ignorées : 0\n"
                               "Sans année de naissance, ignorées : "
                               "0\n"
@@ -69,6 +71,8 @@ private Q_SLOTS:
         QTest::newRow("import into no list yet")
             << QStringList{QStringLiteral("--import-names"), card} << QByteArray() << 0
             << QStringLiteral("Personnes ajoutées : 2\n"
+                              "  Zoé\n"
+                              "  Anne\n"
                               "Déjà enregistrées (même nom, même date de naissance) : 0\n"
                               "Sans date de naissance, ignorées : 0\n"
                               "Sans année de naissance, ignorées : 0\n"
@@ -80,6 +84,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("--import-names"), QStringLiteral("homonyme.vcf")}
             << kOnePerson << 0
             << QStringLiteral("Personnes ajoutées : 1\n"
+                              "  Anne\n"
                               "Déjà enregistrées (même nom, même date de naissance) : 0\n"
                               "Sans date de naissance, ignorées : 0\n"
                               "Sans année de naissance, ignorées : 0\n"

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void savingANewStudyAsksForItsName();
     void quittingAsksAboutEachModifiedStudy();
     void openStudyComesToTheFront();
+    void openDialogShowsEveryStudyFirst();
     void recentFiles();
     void recentFileThatIsGone();
     void abbreviatedPaths_data();
@@ -498,6 +499,26 @@ void StudiesTest::droppedFiles()
     QTRY_COMPARE(app->Studies().Documents().size(), 1);
     QCOMPARE(app->Studies().ActiveDocument()->GetTitle(), QStringLiteral("tom.bio"));
     QCOMPARE(messages.texts().size(), 1);
+}
+
+void StudiesTest::openDialogShowsEveryStudyFirst()
+{
+    const auto app = Start();
+    QVERIFY(app);
+    QStringList filters;
+    OnNextModal([&filters](QDialog *dialog) {
+        filters = static_cast<QFileDialog *>(dialog)->nameFilters();
+        QCOMPARE(static_cast<QFileDialog *>(dialog)->selectedNameFilter(), filters.value(0));
+        dialog->reject();
+    });
+    Trigger(*app, cmd::FileOpen);
+    // As the dialog shows them, one blank before the parenthesis.
+    QCOMPARE(
+        filters,
+        (QStringList{QStringLiteral("Toutes les études (*.bio *.bi2 *.aff *.grp)"),
+                     QStringLiteral("Biorythmes (*.bio)"), QStringLiteral("Compatibilités (*.bi2)"),
+                     QStringLiteral("Affinités (*.aff)"), QStringLiteral("Groupes (*.grp)"),
+                     QStringLiteral("Tous les fichiers (*)")}));
 }
 
 QTEST_MAIN(StudiesTest)

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void init() { ResetStore(); }
     void yearWindowFollowsTheStudy();
     void bestDaysOpenTheYearOnTheDay();
+    void bestDaysAskedAgainAsLeft();
     void noYearForAnAffinite();
 };
 
@@ -50,6 +51,10 @@ void YearWindowTest::yearWindowFollowsTheStudy()
     QVERIFY(year);
     QCOMPARE(&app->Studies().ActiveFrame()->Document(), &page->Document());
     QCOMPARE(year->Reading().rows.constFirst().constFirst(), QStringLiteral("Mai 2024"));
+    // Each window says what it is: the page the study's title, the year its months.
+    QCOMPARE(page->windowTitle(), QStringLiteral("jean.bio"));
+    QCOMPARE(app->Studies().ActiveFrame()->windowTitle(),
+             QStringLiteral("jean.bio - Année de mai 2024 à avril 2025"));
     // "Mo&yenne" belongs to the page's window.
     QVERIFY(!Command(*app, cmd::Average)->isEnabled());
 
@@ -67,6 +72,8 @@ void YearWindowTest::yearWindowFollowsTheStudy()
     });
     Trigger(*app, cmd::StartDate);
     QCOMPARE(year->Reading().rows.constFirst().constFirst(), QStringLiteral("Février 2025"));
+    QCOMPARE(app->Studies().FramesOf(page->Document()).last()->windowTitle(),
+             QStringLiteral("jean.bio - Année de février 2025 à janvier 2026"));
 
     // Exported from its window, the year's days go to the CSV.
     app->MainFrame()->MdiArea()->setActiveSubWindow(
@@ -124,6 +131,64 @@ void YearWindowTest::bestDaysOpenTheYearOnTheDay()
     YearView *year = YearOf(*app);
     QVERIFY(year);
     QCOMPARE(year->CursorDate(), chosen);
+}
+
+void YearWindowTest::bestDaysAskedAgainAsLeft()
+{
+    const auto app = Start(
+        {WriteBiorythme(QStringLiteral("jean.bio"), QStringLiteral("Jean"), QDate(1970, 3, 15))});
+    QVERIFY(app);
+    const auto button = [](QDialog *dialog, const QString &text) {
+        for (QPushButton *found : dialog->findChildren<QPushButton *>()) {
+            if (found->text() == text)
+                return found;
+        }
+        return static_cast<QPushButton *>(nullptr);
+    };
+    // The threshold: the field in percent.
+    const auto threshold = [](QDialog *dialog) {
+        for (QSpinBox *found : dialog->findChildren<QSpinBox *>()) {
+            if (found->suffix() == QStringLiteral("%"))
+                return found;
+        }
+        return static_cast<QSpinBox *>(nullptr);
+    };
+    QDate chosen;
+    OnNextModal([&](QDialog *dialog) {
+        dialog->findChild<DatePicker *>()->SetDate(COleDateTime(2024, 5, 1));
+        threshold(dialog)->setValue(-30);
+        auto *list = dialog->findChild<QTreeWidget *>();
+        QVERIFY(list->topLevelItemCount() > 1);
+        list->setCurrentItem(list->topLevelItem(1));
+        chosen = list->topLevelItem(1)->data(0, Qt::UserRole).toDate();
+        button(dialog, QStringLiteral("&Voir dans l'année"))->click();
+    });
+    Trigger(*app, cmd::BestDays);
+    QVERIFY(YearOf(*app));
+
+    // Asked again, from the year's window: the question as it was left, the same day chosen.
+    QString proposed;
+    OnNextModal([&](QDialog *dialog) {
+        QCOMPARE(threshold(dialog)->value(), -30);
+        QCOMPARE(dialog->findChild<DatePicker *>()->Date().ToQDate(), QDate(2024, 5, 1));
+        auto *list = dialog->findChild<QTreeWidget *>();
+        QCOMPARE(list->currentItem()->data(0, Qt::UserRole).toDate(), chosen);
+        // The CSV is named after the study.
+        OnNextModal([&proposed](QDialog *files) {
+            proposed = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            files->reject();
+        });
+        button(dialog, QStringLiteral("&Exporter en CSV..."))->click();
+        // Nothing to copy or export from an empty list.
+        QVERIFY(button(dialog, QStringLiteral("&Copier"))->isEnabled());
+        threshold(dialog)->setValue(threshold(dialog)->maximum());
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(!button(dialog, QStringLiteral("&Copier"))->isEnabled());
+        QVERIFY(!button(dialog, QStringLiteral("&Exporter en CSV..."))->isEnabled());
+        dialog->reject();
+    });
+    Trigger(*app, cmd::BestDays);
+    QCOMPARE(proposed, QStringLiteral("jean - meilleurs jours.csv"));
 }
 
 void YearWindowTest::noYearForAnAffinite()

@@ -1,6 +1,8 @@
 #include "charts/affinite_view.h"
 #include "charts/biorythme_view.h"
 #include "charts/compatibilite_view.h"
+#include "charts/groupe_page.h"
+#include "charts/groupe_view.h"
 #include "charts/view_factory.h"
 #include "common/modal.h"
 #include "framework/modules.h"
@@ -9,6 +11,7 @@
 #include "studies/affinite_doc.h"
 #include "studies/biorythme_doc.h"
 #include "studies/compatibilite_doc.h"
+#include "studies/groupe_doc.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -20,6 +23,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -80,6 +84,18 @@ QPrinter &SessionPdfPrinter(const QString &out)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(out);
     return printer;
+}
+
+// A group of members born a year apart.
+std::unique_ptr<CGroupeDoc> Group(int members)
+{
+    static NamesList names;
+    auto group = std::make_unique<CGroupeDoc>(names);
+    QList<PersonRecord> persons;
+    for (int i = 0; i < members; ++i)
+        persons.append({QStringLiteral("Membre %1").arg(i + 1), COleDateTime(1920 + i, 3, 15)});
+    group->SetMembers(persons);
+    return group;
 }
 
 } // namespace
@@ -276,6 +292,30 @@ private Q_SLOTS:
         QCOMPARE(printed.barCorrection, 3);
     }
 
+    // A group prints its page, then the grid of its pairs: one page more for a small group,
+    // as many as its rows and columns take for a large one.
+    void groupPrintsItsGrid_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("2 members") << 2 << 2;
+        QTest::newRow("8 members") << 8 << 2;
+        // Rows and columns of the grid each take pages of their own.
+        QTest::newRow("100 members") << 100 << 1 + GroupeGridPageCount(*Group(100));
+    }
+    void groupPrintsItsGrid()
+    {
+        QFETCH(int, members);
+        QFETCH(int, pages);
+        const std::unique_ptr<CGroupeDoc> doc = Group(members);
+        CGroupeView view(doc.get());
+        const QString out = m_dir.filePath(QStringLiteral("groupe-%1.pdf").arg(members));
+        SessionPdfPrinter(out);
+        OnNextModal([](QDialog *dialog) { dialog->accept(); });
+        view.OnFilePrint();
+        QCOMPARE(PdfPages(out), pages);
+    }
+
     void previewShowsOnePage()
     {
         COndarisDoc doc(m_names);
@@ -288,6 +328,11 @@ private Q_SLOTS:
             auto *preview = dialog->findChild<QPrintPreviewWidget *>();
             QTRY_VERIFY(preview->pageCount() > 0);
             pages = preview->pageCount();
+            // Large enough to read: most of the screen, the page as wide as the window.
+            const QSize room = dialog->screen()->availableGeometry().size();
+            QVERIFY(dialog->width() >= std::min(room.width() - 16, 1100));
+            QVERIFY(dialog->height() >= room.height() - 40);
+            QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
             QTest::keyClick(dialog, Qt::Key_PageDown);
             QCOMPARE(preview->currentPage(), 1);
             QTest::keyClick(dialog, Qt::Key_Escape);

@@ -5,6 +5,7 @@
 #include "studies/groupe_doc.h"
 
 #include <QTest>
+#include <algorithm>
 
 using Call = RecordingDevice::Call;
 
@@ -144,6 +145,64 @@ private Q_SLOTS:
                                               MemberName(doc, first.person2));
         QCOMPARE(page.rows.first().at(5), first.scores.textAverage + QStringLiteral("%"));
         QCOMPARE(page.textsAfter, (QStringList{QStringLiteral("Commentaires :"), kGroupComment}));
+    }
+
+    // The grid on paper: names from the labels' column, cells of 4 cw from 34 cw, a row a line
+    // from the 8th; each cell holds the chosen cycle's score of its pair, centred.
+    void gridOnPaper()
+    {
+        CGroupeDoc doc(m_names);
+        doc.SetMembers({{QStringLiteral("Claire"), COleDateTime(1970, 3, 15)},
+                        {QStringLiteral("Paul"), COleDateTime(1982, 11, 2)},
+                        {QStringLiteral("Zoé"), COleDateTime(1990, 5, 6)}});
+        RecordingDevice dc(UnitsChoice(L, cw));
+        DrawGroupeGridPage(dc, doc, 17, 0, 0);
+        QCOMPARE(TextAt(dc, QStringLiteral("Grille des paires, intellectuel :")),
+                 QPoint(104, 5 * L));
+        QCOMPARE(TextAt(dc, QStringLiteral("2")), QPoint(272 + 32 + 12, 7 * L));
+        QCOMPARE(TextAt(dc, QStringLiteral("3. Zoé")), QPoint(104, 10 * L));
+        const QString score = doc.Pair(0, 1).scores.textIntellectual;
+        const QPoint cell(272 + 32 + (32 - cw * int(score.size())) / 2, 8 * L + 1);
+        const QList<Call> texts = dc.callsOf(Call::Text);
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [&](const Call &call) {
+            return call.text == score && call.points.first() == cell;
+        }));
+        // Nine cells, the diagonal's empty.
+        QCOMPARE(dc.callsOf(Call::Rectangle).size(), 9);
+    }
+
+    void gridPages_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("heading"); // of the last page
+        QTest::newRow("2") << 2 << 1 << QStringLiteral("Grille des paires, moyenne :");
+        QTest::newRow("18 columns on a page")
+            << 18 << 1 << QStringLiteral("Grille des paires, moyenne :");
+        QTest::newRow("19") << 19 << 2
+                            << QStringLiteral("Grille des paires, moyenne : lignes 1 à 19, "
+                                              "colonnes 19 à 19");
+        QTest::newRow("57 rows on a page")
+            << 57 << 4
+            << QStringLiteral("Grille des paires, moyenne : lignes 1 à 57, colonnes 55 "
+                              "à 57");
+        QTest::newRow("100") << 100 << 12
+                             << QStringLiteral("Grille des paires, moyenne : lignes 58 à 100, "
+                                               "colonnes 91 à 100");
+    }
+    void gridPages()
+    {
+        QFETCH(int, members);
+        QFETCH(int, pages);
+        QFETCH(QString, heading);
+        CGroupeDoc doc(m_names);
+        doc.SetMembers(Members(members));
+        QCOMPARE(GroupeGridPageCount(doc), pages);
+        RecordingDevice dc(UnitsChoice(L, cw));
+        const QSize extent = DrawGroupeGridPage(dc, doc, 17, 3, pages - 1);
+        QCOMPARE(TextAt(dc, heading), QPoint(104, 5 * L));
+        // Within the page's lines.
+        QVERIFY(extent.height() <= (kGroupPageLines + 1) * L);
     }
 };
 

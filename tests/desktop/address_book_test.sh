@@ -35,7 +35,7 @@ printf 'Formatted name : Léa Dubois\nFirst name : Léa\nLast name : Dubois\nBir
 khard new -a carnet -i lea.yaml >/dev/null 2>khard.err || fail "khard new: $(cat khard.err)"
 cat carnet/*.vcf >carnet.vcf
 "$program" --import-names carnet.vcf >report || fail "--import-names exited $?"
-head -2 report | tr '\n' '|' | grep -qx "Personnes ajoutées : 1|Déjà enregistrées (même nom, même date de naissance) : 2|" ||
+head -3 report | tr '\n' '|' | grep -qx "Personnes ajoutées : 1|  Léa Dubois|Déjà enregistrées (même nom, même date de naissance) : 2|" ||
     fail "the report is: $(cat report)"
 iconv -f WINDOWS-1252 -t UTF-8 Ondaris.dat | tr -d '\r' | sed -n '2p;11,14p' | tr '\n' '|' |
     grep -qx "3|Léa Dubois|30|11|1978|" || fail "Ondaris.dat is: $(cat Ondaris.dat)"

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,27 +81,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("nothing") << QString()
-                                 << QStringList{
-                                        QStringLiteral("Cœur"),      QStringLiteral("Élodie"),
-                                        QStringLiteral("eloïse"),    QStringLiteral("Éric"),
-                                        QStringLiteral("Jean-Éloi"), QStringLiteral("Zoé")};
+        QTest::addColumn<QString>("found"); // what the line under the field says
+        QTest::newRow("nothing") << QString() << QStringList{QStringLiteral("Cœur"),
+                                                             QStringLiteral("Élodie"),
+                                                             QStringLiteral("eloïse"),
+                                                             QStringLiteral("Éric"),
+                                                             QStringLiteral("Jean-Éloi"),
+                                                             QStringLiteral("Zoé")}
+                                 << QString();
         QTest::newRow("accents and case ignored")
             << QStringLiteral("ELO")
             << QStringList{QStringLiteral("Élodie"), QStringLiteral("eloïse"),
-                           QStringLiteral("Jean-Éloi")};
+                           QStringLiteral("Jean-Éloi")}
+            << QStringLiteral("3 personnes : Élodie, eloïse, Jean-Éloi");
         QTest::newRow("accent typed")
-            << QStringLiteral("éri") << QStringList{QStringLiteral("Éric")};
+            << QStringLiteral("éri") << QStringList{QStringLiteral("Éric")}
+            << QStringLiteral("1 personne : Éric");
         QTest::newRow("ligature written out")
-            << QStringLiteral("coeur") << QStringList{QStringLiteral("Cœur")};
+            << QStringLiteral("coeur") << QStringList{QStringLiteral("Cœur")}
+            << QStringLiteral("1 personne : Cœur");
         QTest::newRow("inside a name")
-            << QStringLiteral("-é") << QStringList{QStringLiteral("Jean-Éloi")};
-        QTest::newRow("none") << QStringLiteral("xyz") << QStringList{};
+            << QStringLiteral("-é") << QStringList{QStringLiteral("Jean-Éloi")}
+            << QStringLiteral("1 personne : Jean-Éloi");
+        QTest::newRow("more than three")
+            << QStringLiteral("e")
+            << QStringList{QStringLiteral("Cœur"),      QStringLiteral("Élodie"),
+                           QStringLiteral("eloïse"),    QStringLiteral("Éric"),
+                           QStringLiteral("Jean-Éloi"), QStringLiteral("Zoé")}
+            << QStringLiteral("6 personnes : Cœur, Élodie, eloïse, …");
+        QTest::newRow("none") << QStringLiteral("xyz") << QStringList{}
+                              << QStringLiteral("Aucune personne ne correspond.");
     }
     void keepsMatchingNames()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, kept);
+        QFETCH(QString, found);
         CGestionNoms dialog;
         dialog.m_names = Registered();
         RunDialog(dialog, [&] {
@@ -108,8 +124,16 @@ private Q_SLOTS:
             QTest::keyClick(&dialog, Qt::Key_F, Qt::ControlModifier);
             QLineEdit *search = Search(Box(dialog, "1014"));
             QCOMPARE(dialog.focusWidget(), search);
+            const QColor blank = search->palette().color(QPalette::Base);
             user::TypeText(search, typed);
             QCOMPARE(Items(Box(dialog, "1014")), kept);
+            // Seen at once, and said to a screen reader.
+            auto *line = dialog.findChild<QLabel *>(QStringLiteral("found"));
+            QVERIFY(line && line->isVisible());
+            QCOMPARE(line->accessibleName(), found);
+            QVERIFY(found.isEmpty() || !line->text().isEmpty());
+            // No match tints the field.
+            QCOMPARE(search->palette().color(QPalette::Base) != blank, kept.isEmpty());
         });
     }
 
@@ -195,6 +219,9 @@ private Q_SLOTS:
             QVERIFY(Items(Box(dialog, "1014")).contains(QStringLiteral("Anne-Sophie Lefèvre")));
         });
         QCOMPARE(report, QStringLiteral("Personnes ajoutées : 3\n"
+                                        "  Anne-Sophie Lefèvre\n"
+                                        "  Zoé Élodie\n"
+                                        "  Dupont, Marie; dite \\M\\\n"
                                         "Déjà enregistrées (même nom, même date de naissance) : "
                                         "0\n"
                                         "Sans date de naissance, ignorées : 1\n"

@@ -218,13 +218,16 @@ private Q_SLOTS:
         QTest::newRow("new and already there")
             << 1 << QList<Contact>{Dated(QStringLiteral("Personne 0"), 1980, 1, 1), anne, anne} << 1
             << QStringLiteral("Personnes ajoutées : 1\n"
+                              "  Anne\n"
                               "Déjà enregistrées (même nom, même date de naissance) : 2\n"
+                              "  Personne 0\n"
+                              "  Anne\n"
                               "Sans date de naissance, ignorées : 0\n"
                               "Sans année de naissance, ignorées : 0\n"
                               "Refusées : 0\n");
         QTest::newRow("same name, other birth date")
             << 1 << QList<Contact>{Dated(QStringLiteral("Personne 0"), 1980, 1, 2)} << 1
-            << QStringLiteral("Personnes ajoutées : 1\n");
+            << QStringLiteral("Personnes ajoutées : 1\n  Personne 0\n");
         QTest::newRow("skipped and refused, never altered")
             << 0
             << QList<Contact>{Contact{QStringLiteral("Sans Date"), Contact::Birth::Missing, {}, {}},
@@ -240,6 +243,7 @@ private Q_SLOTS:
             << 1
             << QStringLiteral(
                    "Personnes ajoutées : 1\n"
+                   "  éééééééééééééééééééééééééééééé\n"
                    "Déjà enregistrées (même nom, même date de naissance) : 0\n"
                    "Sans date de naissance, ignorées : 1\n"
                    "  Sans Date\n"
@@ -272,6 +276,7 @@ private Q_SLOTS:
                               Dated(QStringLiteral("Chloé"), 1991, 6, 7)}
             << 1
             << QStringLiteral("Personnes ajoutées : 1\n"
+                              "  Anne\n"
                               "Déjà enregistrées (même nom, même date de naissance) : 0\n"
                               "Sans date de naissance, ignorées : 0\n"
                               "Sans année de naissance, ignorées : 0\n"
@@ -290,7 +295,7 @@ private Q_SLOTS:
             list.Append({QStringLiteral("Personne %1").arg(i), COleDateTime(1980, 1, 1, 12, 30)});
         const NamesList before = list;
         const ImportReport result = MergeContacts(list, contacts);
-        QCOMPARE(result.added, added);
+        QCOMPARE(result.added.size(), added);
         QCOMPARE(list.count, registered + added);
         QVERIFY(ReportText(result).startsWith(report));
         for (int i = 0; i < registered; ++i)
@@ -338,14 +343,43 @@ private Q_SLOTS:
                                                       "Loïc;\r\n"));
         QCOMPARE(vcard_file::Write(list), QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n"
                                                      "UID:39c34798-1823-5ec6-8d48-9731c41fcec3\r\n"
-                                                     "FN:Zoé\\; \"Z\"\r\nN:;;;;\r\n"
+                                                     "FN:Zoé\\; \"Z\"\r\nN:\"Z\";Zoé\\;;;;\r\n"
                                                      "BDAY:1990-02-03\r\nEND:VCARD\r\n"
                                                      "BEGIN:VCARD\r\nVERSION:3.0\r\n"
                                                      "UID:4371da5f-0eae-5a30-8fb5-e542bf75d0d4\r\n"
-                                                     "FN:Loïc\r\nN:;;;;\r\nEND:VCARD\r\n"));
+                                                     "FN:Loïc\r\nN:;Loïc;;;\r\nEND:VCARD\r\n"));
         const QByteArray folded = vcard_file::Write(ListOf({{QString(60, u'é'), {}}}));
         for (const QByteArray &line : folded.split('\n'))
             QVERIFY(line.size() <= 76); // 75 bytes and the CR
+    }
+
+    void structuredNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("n");
+        QTest::newRow("given and family")
+            << QStringLiteral("Anne-Sophie Lefèvre") << QByteArray("N:Lefèvre;Anne-Sophie;;;");
+        QTest::newRow("two given names")
+            << QStringLiteral("Jean Paul Martin") << QByteArray("N:Martin;Jean Paul;;;");
+        QTest::newRow("particles")
+            << QStringLiteral("Jean de La Fontaine") << QByteArray("N:de La Fontaine;Jean;;;");
+        QTest::newRow("family first in capitals")
+            << QStringLiteral("DUPONT Marie") << QByteArray("N:DUPONT;Marie;;;");
+        QTest::newRow("one word") << QStringLiteral("Zoé") << QByteArray("N:;Zoé;;;");
+        QTest::newRow("all capitals")
+            << QStringLiteral("JEAN DUPONT") << QByteArray("N:DUPONT;JEAN;;;");
+    }
+    void structuredNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, n);
+        const QByteArray card = vcard_file::Write(ListOf({{name, COleDateTime(1990, 2, 3)}}));
+        QVERIFY2(card.contains("\r\n" + n + "\r\n"), card.constData());
+        // Read back, the name is the one written.
+        QBuffer buffer;
+        buffer.setData(card);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(vcard_file::Read(buffer).contacts.value(0).name, name);
     }
 
     void failedWriteLeavesTheFile()

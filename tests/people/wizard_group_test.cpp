@@ -1,6 +1,7 @@
 #include "common/message_hook.h"
 #include "people/date_picker.h"
 #include "people/dialog_run.h"
+#include "people/name_filter_field.h"
 #include "people/user_input.h"
 #include "people/wizard_group.h"
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void sameNameOtherDateIsAnotherPerson();
     void fullListTakesNoNewPersonButTheGroupDoes();
     void editShowsMembersOutsideTheList();
+    void sortedWithOneSearch();
 };
 
 void WizardGroupTest::memberLimits_data()
@@ -174,9 +176,10 @@ void WizardGroupTest::sameNameOtherDateIsAnotherPerson()
     QCOMPARE(step.m_names.records[0].birthDate.ToQDate(), QDate(1950, 1, 1));
     QCOMPARE(step.m_names.records[2].name, QStringLiteral("Personne 1"));
     QCOMPARE(step.m_names.records[2].birthDate.ToQDate(), QDate(1990, 5, 6));
+    // The rows in alphabetical order: the second Personne 1 below the first.
     QCOMPARE(Names(step.m_members),
-             (QStringList{QStringLiteral("Personne 2"), QStringLiteral("Personne 1")}));
-    QCOMPARE(step.m_members.last().birthDate.ToQDate(), QDate(1990, 5, 6));
+             (QStringList{QStringLiteral("Personne 1"), QStringLiteral("Personne 2")}));
+    QCOMPARE(step.m_members.first().birthDate.ToQDate(), QDate(1990, 5, 6));
 }
 
 void WizardGroupTest::fullListTakesNoNewPersonButTheGroupDoes()
@@ -186,13 +189,14 @@ void WizardGroupTest::fullListTakesNoNewPersonButTheGroupDoes()
     const int result = RunDialog(step, [&] {
         user::Type(Control<QComboBox>(step, "name"), QStringLiteral("Hors liste"));
         user::Click(Control<QPushButton>(step, "add"));
-        step.SetChecked(99, true);
+        // "Hors liste" comes first in the list, before "Personne 1".
+        step.SetChecked(100, true);
         user::Click(Control<QPushButton>(step, "1"));
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(step.m_names.count, 100);
     QCOMPARE(Names(step.m_members),
-             (QStringList{QStringLiteral("Personne 100"), QStringLiteral("Hors liste")}));
+             (QStringList{QStringLiteral("Hors liste"), QStringLiteral("Personne 100")}));
 }
 
 void WizardGroupTest::editShowsMembersOutsideTheList()
@@ -206,17 +210,42 @@ void WizardGroupTest::editShowsMembersOutsideTheList()
     const int result = RunDialog(step, [&] {
         QCOMPARE(step.windowTitle(), QStringLiteral("Edition Groupe1"));
         QCOMPARE(Control<QPushButton>(step, "1")->text(), QStringLiteral("Modifier"));
+        // Ailleurs, Personne 1, 2 and 3.
         QCOMPARE(step.RowCount(), 4);
-        QVERIFY(!step.IsChecked(0));
-        QVERIFY(step.IsChecked(1));
-        QVERIFY(step.IsChecked(3));
-        step.SetChecked(2, true);
+        QVERIFY(step.IsChecked(0));
+        QVERIFY(!step.IsChecked(1));
+        QVERIFY(step.IsChecked(2));
+        step.SetChecked(3, true);
         user::Click(Control<QPushButton>(step, "1"));
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(Names(step.m_members),
-             (QStringList{QStringLiteral("Personne 2"), QStringLiteral("Personne 3"),
-                          QStringLiteral("Ailleurs")}));
+             (QStringList{QStringLiteral("Ailleurs"), QStringLiteral("Personne 2"),
+                          QStringLiteral("Personne 3")}));
+}
+
+void WizardGroupTest::sortedWithOneSearch()
+{
+    CWizgroupe step;
+    for (const char *name : {"Zoé", "anne", "Paul 10", "Émile", "Paul 2", "Bruno"})
+        step.m_names.Append({QString::fromUtf8(name), COleDateTime(1970, 1, 1)});
+    RunDialog(step, [&] {
+        QStringList shown;
+        for (int row = 0; row < step.RowCount(); ++row)
+            shown << step.RowPerson(row).name;
+        // Accents and case aside, numbers by their value.
+        QCOMPARE(shown, (QStringList{QStringLiteral("anne"), QStringLiteral("Bruno"),
+                                     QStringLiteral("Émile"), QStringLiteral("Paul 2"),
+                                     QStringLiteral("Paul 10"), QStringLiteral("Zoé")}));
+        // The filter is the one search field; the new person's fields have none, and their
+        // button has a row of its own under them.
+        QVERIFY(step.findChildren<NameFilterField *>().isEmpty());
+        auto *add = Control<QPushButton>(step, "add");
+        auto *birth = Control<QDateEdit>(step, "birth");
+        QVERIFY(add->mapTo(&step, QPoint(0, 0)).y() >=
+                birth->mapTo(&step, QPoint(0, birth->height())).y());
+        step.reject();
+    });
 }
 
 QTEST_MAIN(WizardGroupTest)
