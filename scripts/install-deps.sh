@@ -17,6 +17,7 @@ packages=(
   at-spi2-core dbus python3-pyatspi
   khard
   qt6-wayland weston
+  dunst
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "build_facts.h"
 #include "charts/study_export.h"
 #include "commandline/best_days_command.h"
+#include "studies/persons_day.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -65,6 +66,20 @@ struct Options
                                              "séparés par des virgules, ou moyenne (i,s,p sans "
                                              "l'option)."),
                               QStringLiteral("cycles")};
+    QCommandLineOption today{QStringLiteral("today"),
+                             QStringLiteral("Écrit sur la sortie standard les valeurs du jour "
+                                            "de chaque personne enregistrée et ses jours "
+                                            "critiques d'aujourd'hui et de demain ; avec "
+                                            "--json, en un objet JSON.")};
+    QCommandLineOption remind{QStringLiteral("remind"),
+                              QStringLiteral("Prévient par une notification du bureau des "
+                                             "personnes enregistrées qui ont un jour critique "
+                                             "aujourd'hui ou demain ; rien quand personne n'en "
+                                             "a.")};
+    QCommandLineOption date{QStringLiteral("date"),
+                            QStringLiteral("Avec --today ou --remind : le jour regardé "
+                                           "(aujourd'hui sans l'option)."),
+                            QStringLiteral("JJ/MM/AAAA")};
     QCommandLineOption year{QStringLiteral("year"),
                             QStringLiteral("Avec --export : écrit l'année de l'étude, douze mois "
                                            "à partir du mois de sa date de départ (.pdf, .png, "
@@ -77,8 +92,9 @@ struct Options
 
     QList<QCommandLineOption> All() const
     {
-        return {help,     version, print,  printTo, exportTo,    info,        json,      days,
-                bestDays, from,    cycles, year,    importNames, exportNames, busService};
+        return {help,   version, print, printTo, exportTo,    info,        json,
+                days,   bestDays, from, cycles,  today,       remind,      date,
+                year,   importNames,   exportNames,   busService};
     }
 };
 
@@ -142,6 +158,37 @@ CommandLine NamesTransfer(const QCommandLineParser &parser, const Options &optio
     return line;
 }
 
+// --today, --remind: the names list on a day, no study; with --json for the table.
+CommandLine PersonsOfTheDay(const QCommandLineParser &parser, const Options &options,
+                            const QStringList &files)
+{
+    const bool today = parser.isSet(options.today);
+    const int others = int(parser.isSet(options.print)) + int(parser.isSet(options.printTo)) +
+                       int(parser.isSet(options.exportTo)) + int(parser.isSet(options.info)) +
+                       int(parser.isSet(options.days)) + int(parser.isSet(options.bestDays)) +
+                       int(parser.isSet(options.from)) + int(parser.isSet(options.cycles)) +
+                       int(parser.isSet(options.year));
+    if ((today && parser.isSet(options.remind)) || others > 0 || !files.isEmpty())
+        return Fail(QStringLiteral("Les options --today et --remind s'emploient seules, sans "
+                                   "fichier d'étude, avec --date%1.")
+                        .arg(today ? QStringLiteral(" et --json") : QString()));
+    if (!today && parser.isSet(options.json))
+        return Fail(QStringLiteral("L'option --json ne s'emploie qu'avec --info, --best-days ou "
+                                   "--today."));
+    CommandLine line;
+    line.mode = today ? CommandLine::Mode::Today : CommandLine::Mode::Remind;
+    line.json = parser.isSet(options.json);
+    if (parser.isSet(options.date)) {
+        const std::optional<QDate> day = ReadFromDate(parser.value(options.date));
+        if (!day || *day > LastPersonsDay())
+            return Fail(QStringLiteral("La date de --date s'écrit JJ/MM/AAAA, du 01/01/0100 au "
+                                       "%1 : « %2 » n'en est pas une.")
+                            .arg(MessageDate(LastPersonsDay()), parser.value(options.date)));
+        line.day = *day;
+    }
+    return line;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -174,6 +221,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     line.startedByBus = parser.isSet(options.busService);
     if (parser.isSet(options.importNames) || parser.isSet(options.exportNames))
         return NamesTransfer(parser, options, files);
+    if (parser.isSet(options.today) || parser.isSet(options.remind))
+        return PersonsOfTheDay(parser, options, files);
+    if (parser.isSet(options.date))
+        return Fail(QStringLiteral("L'option --date ne s'emploie qu'avec --today ou --remind."));
     line.study = files.value(0);
 
     const int modes = int(parser.isSet(options.print)) + int(parser.isSet(options.printTo)) +
@@ -196,7 +247,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Fail(QStringLiteral("L'option --days ne s'emploie pas avec --year : l'année a ses "
                                    "douze mois."));
     if (parser.isSet(options.json) && !parser.isSet(options.info) && !bestDays)
-        return Fail(QStringLiteral("L'option --json ne s'emploie qu'avec --info ou --best-days."));
+        return Fail(QStringLiteral("L'option --json ne s'emploie qu'avec --info, --best-days ou "
+                                   "--today."));
     if (parser.isSet(options.print) || parser.isSet(options.printTo)) {
         line.mode = CommandLine::Mode::Print;
         line.printer = parser.value(options.printTo);

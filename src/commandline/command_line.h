@@ -3,6 +3,7 @@
 #include "studies/best_days.h"
 #include "studies/study_days.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ struct CommandLine
         ImportNames, // --import-names FILE
         ExportNames, // --export-names FILE
         BestDays,    // --best-days [--json] STUDY [--from DATE] [--days N] [--cycles LIST]
+        Today,       // --today [--json] [--date DATE]
+        Remind,      // --remind [--date DATE]
     };
 
     Mode mode = Mode::Run;
@@ -34,6 +37,7 @@ struct CommandLine
     // --best-days: its span (--from, --days), its counted cycles (--cycles); from stays invalid
     // for today.
     BestDaysQuery bestDays;
+    QDate day;         // --today, --remind: the day looked at; invalid for today
     bool year = false; // --export --year: the year of the study in place of its page
     // --dbus-service: the session bus started the program, through the service file that names
     // this option; a start from a terminal never has it, whatever the environment it inherits.

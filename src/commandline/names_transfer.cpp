@@ -14,8 +14,8 @@ namespace {
 constexpr int kFileFailed = 1;
 constexpr int kRefused = 2;
 
-// Reads the names list of the data directory. An unreadable list is never replaced nor exported
-// as if empty: Load has said why, or this says that it could not be opened.
+} // namespace
+
 bool LoadNames(NamesStore &store, NamesList &list, const QString &directory, QTextStream &err)
 {
     const QString path = names_file::FilePath(directory);
@@ -25,8 +25,6 @@ bool LoadNames(NamesStore &store, NamesList &list, const QString &directory, QTe
     }
     return store.Load(list, directory);
 }
-
-} // namespace
 
 int RunImportNames(const QString &path, QTextStream &out, QTextStream &err)
 {

@@ -2,7 +2,13 @@
 
 #include <QString>
 
+class NamesList;
+class NamesStore;
 class QTextStream;
+
+// Reads the names list of the data directory. An unreadable list is never replaced nor used as
+// if empty: false, and Load has said why on err, or this says that it could not be opened.
+bool LoadNames(NamesStore &store, NamesList &list, const QString &directory, QTextStream &err);
 
 // --import-names and --export-names: the names list of the data directory and a file of persons,
 // without a window. Exit codes: 0 done, 1 a file that could not be read or written (the names

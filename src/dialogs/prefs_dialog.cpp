@@ -1,9 +1,13 @@
 #include "dialogs/prefs_dialog.h"
 
 #include "people/brand_images.h"
+#include "framework/message_box.h"
 #include "persistence/app_settings.h"
+#include "persistence/remind_autostart.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +46,15 @@ TPrefs::TPrefs(QWidget *parent) : QDialog(parent)
     boxes->addWidget(m_sauvList);
     boxes->addWidget(m_sauvPosi);
 
+    // Beside the three described ones: a preference kept by the desktop, not in the settings.
+    auto *reminders = new QGroupBox(this);
+    m_remind = NewCheckBox(QStringLiteral("Prévenir des jours critiques"),
+                           QStringLiteral("remind"), reminders);
+    m_remind->setToolTip(QStringLiteral("À l'ouverture de la session, une notification nomme les "
+                                        "personnes enregistrées qui ont un jour critique "
+                                        "aujourd'hui ou demain."));
+    (new QVBoxLayout(reminders))->addWidget(m_remind);
+
     auto *cancel = new QPushButton(QStringLiteral("Annuler"), this);
     cancel->setObjectName(QStringLiteral("2"));
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
@@ -57,6 +70,7 @@ TPrefs::TPrefs(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(banner);
     layout->addWidget(frame);
+    layout->addWidget(reminders);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -66,6 +80,7 @@ int TPrefs::exec()
     m_sauvList->setChecked(m_bSauvList != 0);
     m_sauvPosi->setChecked(m_bSauvPosi != 0);
     m_splash->setChecked(m_bSplash != 0);
+    m_remind->setChecked(m_bRemind != 0);
     return QDialog::exec();
 }
 
@@ -74,6 +89,7 @@ void TPrefs::accept()
     m_bSauvList = m_sauvList->isChecked() ? 1 : 0;
     m_bSauvPosi = m_sauvPosi->isChecked() ? 1 : 0;
     m_bSplash = m_splash->isChecked() ? 1 : 0;
+    m_bRemind = m_remind->isChecked() ? 1 : 0;
     QDialog::accept();
 }
 
@@ -85,9 +101,18 @@ void TPrefs::Run(QWidget *parent)
     dialog.m_bSauvList = IsOn(kSauvList) ? 1 : 0;
     dialog.m_bSauvPosi = IsOn(kSauvPosi) ? 1 : 0;
     dialog.m_bSplash = Read(kSplash) != 0 ? 1 : 0;
+    const bool reminding = remind_autostart::IsOn();
+    dialog.m_bRemind = reminding ? 1 : 0;
     if (dialog.exec() != QDialog::Accepted)
         return;
     Write(kSauvList, dialog.m_bSauvList);
     Write(kSauvPosi, dialog.m_bSauvPosi);
     Write(kSplash, dialog.m_bSplash != 0 ? 2 : 0);
+    if ((dialog.m_bRemind != 0) == reminding)
+        return;
+    if (const QString failure =
+            remind_autostart::Set(dialog.m_bRemind != 0, QCoreApplication::applicationFilePath(),
+                                  QDir(DataDirectory()).absolutePath());
+        !failure.isEmpty())
+        messages::Show(parent, QMessageBox::Warning, failure);
 }

@@ -4,7 +4,8 @@
 
 class QCheckBox;
 
-// "Préférences": the three user preferences as check boxes (0 unchecked, 1 checked).
+// "Préférences": the three user preferences as check boxes (0 unchecked, 1 checked), and under
+// them the reminder of the critical days.
 class TPrefs : public QDialog
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     int m_bSauvList = 0;
     int m_bSauvPosi = 0;
     int m_bSplash = 0;
+    int m_bRemind = 0;
 
     // Shows the fields in the check boxes, then runs the dialog.
     int exec() override;
@@ -27,4 +29,5 @@ private:
     QCheckBox *m_sauvList = nullptr;
     QCheckBox *m_sauvPosi = nullptr;
     QCheckBox *m_splash = nullptr;
+    QCheckBox *m_remind = nullptr;
 };

@@ -144,7 +144,9 @@ void ApplicationBus::Open(const QStringList &uris, const QVariantMap &platformDa
 
 void ApplicationBus::ActivateAction(const QString &name, const QDBusMessage &call)
 {
-    // The desktop entry declares no action.
+    // "today": the window that the reminder's notification opens.
+    if (m_act && m_act(name))
+        return;
     call.setDelayedReply(true);
     QDBusConnection::sessionBus().send(call.createErrorReply(
         QDBusError::InvalidArgs, QStringLiteral("Action inconnue : « %1 ».").arg(name)));

@@ -33,6 +33,9 @@ public:
     // Callers still waiting are told that their studies were not opened.
     ~ApplicationBus() override;
 
+    // The actions that ActivateAction takes by name: act returns false for an unknown one.
+    void ActWith(std::function<bool(const QString &name)> act) { m_act = std::move(act); }
+
     // False when there is no session bus, or another program owns the name.
     bool Register();
     // Opens what waits, if the moment is calm.
@@ -54,6 +57,7 @@ private:
     Opener m_open;
     std::function<void()> m_activate;
     std::function<void(bool waiting)> m_noteWaiting;
+    std::function<bool(const QString &name)> m_act;
     QList<Waiting> m_waiting;
     bool m_registered = false;
     bool m_saidWaiting = false;

@@ -101,6 +101,13 @@ void InstanceLink::OpenWith(Opener open)
     m_open = std::move(open);
 }
 
+void InstanceLink::ActWith(std::function<bool(const QString &name)> act)
+{
+    m_act = std::move(act);
+    if (m_bus)
+        m_bus->ActWith(m_act);
+}
+
 void InstanceLink::ListenOnceShown()
 {
     m_holding = true;
@@ -144,6 +151,7 @@ void InstanceLink::Listen()
                                                          BringToFront(m_window);
                                                  },
                                                  [this](bool waiting) { ShowWaiting(waiting); });
+        m_bus->ActWith(m_act);
         // Another program owns the name: it takes the later starts.
         if (!m_bus->Register())
             m_bus.reset();

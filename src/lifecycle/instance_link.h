@@ -38,6 +38,8 @@ public:
 
     // How the files of later starts are opened, once taken.
     void OpenWith(Opener open);
+    // The actions that the desktop asks for by name on the bus; false for an unknown one.
+    void ActWith(std::function<bool(const QString &name)> act);
 
     // Takes the files of later starts once a first window has been shown, keeping them until
     // Release(), while the program is still starting.
@@ -73,6 +75,7 @@ private:
 
     QString m_serverName;
     Opener m_open;
+    std::function<bool(const QString &name)> m_act;
     std::unique_ptr<ApplicationBus> m_bus;
     std::unique_ptr<HandOverChannel> m_channel;
     QPointer<QWidget> m_window;

@@ -4,6 +4,7 @@
 #include "charts/view_factory.h"
 #include "commandline/command_line.h"
 #include "dialogs/splash.h"
+#include "dialogs/today_window.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
 #include "framework/modules.h"
@@ -247,6 +248,7 @@ void COndarisApp::ConnectAppCommands()
     on(cmd::PrintSetup, &COndarisApp::OnPrintSetup);
     on(cmd::Calendar, &COndarisApp::OnCalendar);
     on(cmd::NamesManagement, &COndarisApp::OnNamesManagement);
+    on(cmd::Today, &COndarisApp::OnToday);
     on(cmd::About, &COndarisApp::OnAppAbout);
     on(cmd::WizardBiorythme, [this]() { OnNewStudy(QStringLiteral("Biorythme")); });
     on(cmd::WizardCompatibilite, [this]() { OnNewStudy(QStringLiteral("Compatibilité")); });
@@ -267,6 +269,37 @@ void COndarisApp::TakeHandOvers(InstanceLink &link)
     link.OpenWith([this](const QStringList &files) {
         return OpenHandedOver(*m_studies, m_frame.get(), files);
     });
+}
+
+void COndarisApp::ActOnBus(InstanceLink &link)
+{
+    link.ActWith([this](const QString &name) {
+        if (name != QStringLiteral("today") || !m_frame)
+            return false;
+        InstanceLink::BringToFront(m_frame.get());
+        OnToday();
+        return true;
+    });
+}
+
+TodayWindow *COndarisApp::TodayOpen() const
+{
+    return m_todayWindow;
+}
+
+void COndarisApp::OnToday()
+{
+    if (!m_todayWindow) {
+        m_todayWindow = new TodayWindow(m_names, m_frame.get());
+        m_todayWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_todayWindow, &TodayWindow::openAsked, this,
+                [this](const PersonRecord &person, const QDate &day) {
+                    m_studies->OpenPersonDay(person, day);
+                    InstanceLink::BringToFront(m_frame.get());
+                });
+    }
+    m_todayWindow->show();
+    InstanceLink::BringToFront(m_todayWindow);
 }
 
 void COndarisApp::OpenRecentFile(const QString &path)

@@ -4,6 +4,7 @@
 #include "people/names_store.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -14,6 +15,7 @@ class QTextStream;
 class RecentFiles;
 class StudyCommands;
 class StudyManager;
+class TodayWindow;
 struct CommandLine;
 namespace recovery {
 struct SetAside;
@@ -53,6 +55,9 @@ public:
     void OpenFiles(const QStringList &paths);
     // Opens the files that later starts hand over, at a calm moment, and comes forward.
     void TakeHandOvers(InstanceLink &link);
+    // Takes the desktop's actions from the bus, the splash screen's time included: "today"
+    // shows the "Aujourd'hui" window.
+    void ActOnBus(InstanceLink &link);
     // The end that a signal asks for, once the event loops are left: the main window closes as
     // on "&Quitter", but the studies' unsaved changes go to recovery copies instead of a
     // question. The window stays closed if it was already. False when a copy could not be
@@ -69,6 +74,9 @@ public:
     void OnNewStudy(const QString &docName);
     void OnCalendar();
     void OnNamesManagement();
+    // "Aujourd'hui": shown, or brought forward.
+    void OnToday();
+    TodayWindow *TodayOpen() const;
     void OnAppAbout();
     void OnPrintSetup();
 
@@ -89,4 +97,5 @@ private:
     std::unique_ptr<StudyManager> m_studies;
     std::unique_ptr<StudyCommands> m_studyCommands;
     bool m_namesSaved = false;
+    QPointer<TodayWindow> m_todayWindow;
 };

@@ -8,8 +8,10 @@
 #include "lifecycle/ondaris_app.h"
 #include "lifecycle/polite_end.h"
 #include "lifecycle/print_run.h"
+#include "lifecycle/reminder.h"
 
 #include <QApplication>
+#include <QTextStream>
 #include <cstdio>
 #include <optional>
 
@@ -21,6 +23,7 @@ int Run(const CommandLine &line, PoliteEnd &politeEnd, InstanceLink &instance, C
 {
     // From the first study opened on: kept before Qt ends the program for a lost display.
     const LostDisplay lostDisplay([&app]() { app.KeepWork(); });
+    app.ActOnBus(instance);
     if (!app.InitInstance(line))
         return 1;
     app.TakeHandOvers(instance);
@@ -55,10 +58,16 @@ int RunProgram(int argc, char *argv[], const std::function<void(COndarisApp &)> 
         return *answered;
     if (line.mode == CommandLine::Mode::Info || line.mode == CommandLine::Mode::Export ||
         line.mode == CommandLine::Mode::BestDays || line.mode == CommandLine::Mode::ImportNames ||
-        line.mode == CommandLine::Mode::ExportNames) {
+        line.mode == CommandLine::Mode::ExportNames || line.mode == CommandLine::Mode::Today) {
         QGuiApplication toolApp(argc, argv);
         start_up::InstallTranslations(toolApp);
         return start_up::RunTool(line);
+    }
+    if (line.mode == CommandLine::Mode::Remind) {
+        // A notification and the bus: no window system.
+        QCoreApplication remindApp(argc, argv);
+        QTextStream err(stderr);
+        return RunRemind(line.day, err);
     }
     QApplication qtApp(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.velmora.ondaris"));

@@ -41,6 +41,7 @@ enum Id : int {
     ViewStatusBar = 59393,
     YearView = 32900,
     BestDays = 32901,
+    Today = 32902,
     EditUndo = 57643,
     EditRedo = 57644,
 };

@@ -76,7 +76,10 @@ Menu WithUndo(Menu edit)
 Menu ViewMenu(bool withAverage)
 {
     Menu menu{u"&Affichage",
-              {{cmd::ViewToolBar, u"&Barre d'outils"}, {cmd::ViewStatusBar, u"Barre d'é&tat"}}};
+              {{cmd::ViewToolBar, u"&Barre d'outils"},
+               {cmd::ViewStatusBar, u"Barre d'é&tat"},
+               kSeparator,
+               {cmd::Today, u"A&ujourd'hui"}}};
     if (withAverage) {
         menu.entries << kSeparator << Entry{cmd::Average, u"Mo&yenne"};
         menu.entries << kSeparator << Entry{cmd::YearView, u"&Année"}

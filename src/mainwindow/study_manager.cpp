@@ -14,6 +14,8 @@
 #include "persistence/recovery_copies.h"
 #include "persistence/recovery_session.h"
 #include "studies/affinite_doc.h"
+#include "studies/biorythme_doc.h"
+#include "studies/study_days.h"
 #include "studies/groupe_doc.h"
 
 #include <QDir>
@@ -409,34 +411,67 @@ void StudyManager::OpenGroupPair(const CGroupeDoc &group, int member1, int membe
     // Named after its two persons, as the user reads the pair in the grid.
     const QString named =
         MemberName(group, member1) + QStringLiteral(" et ") + MemberName(group, member2);
-    QString title = named;
-    for (int n = 2;; ++n) {
-        CDocument *same = nullptr;
-        for (CDocument *open : std::as_const(m_documents)) {
-            if (open->GetPathName().isEmpty() && open->GetTitle() == title)
-                same = open;
-        }
-        if (!same)
-            break;
-        // The pair asked again, still as the grid gave it: its window comes forward.
-        if (const auto *pair = qobject_cast<COndarisDoc3 *>(same);
-            pair && !pair->IsModified() && pair->name1 == first.name &&
-            pair->name2 == second.name && pair->birthDate1.m_dt == first.birthDate.m_dt &&
-            pair->birthDate2.m_dt == second.birthDate.m_dt) {
-            BringForward(*same);
-            return;
-        }
-        title = named + QStringLiteral(" (%1)").arg(n);
-    }
+    // The pair asked again, still as the grid gave it: its window comes forward.
+    const std::optional<QString> title = FreeTitle(named, [&](const CDocument &same) {
+        const auto *pair = qobject_cast<const COndarisDoc3 *>(&same);
+        return pair && pair->name1 == first.name && pair->name2 == second.name &&
+               pair->birthDate1.m_dt == first.birthDate.m_dt &&
+               pair->birthDate2.m_dt == second.birthDate.m_dt;
+    });
+    if (!title)
+        return;
     std::unique_ptr<CDocument> document = docTemplate->CreateEmptyDocument();
     auto *affinite = static_cast<COndarisDoc3 *>(document.get());
     affinite->SetPersons(PersonRecord{first.name, first.birthDate},
                          PersonRecord{second.name, second.birthDate});
     // A new study, never saved; nothing in it is the user's own work until the user edits it,
     // so it closes without a question.
-    affinite->SetTitle(title);
+    affinite->SetTitle(*title);
     affinite->SetModifiedFlag(false);
     AdoptDocument(std::move(document));
+}
+
+void StudyManager::OpenPersonDay(const PersonRecord &person, const QDate &day)
+{
+    CDocTemplate *docTemplate = FindTemplate(QStringLiteral("Biorythme"));
+    if (!docTemplate)
+        return;
+    const COleDateTime start = COleDateTime::FromQDate(day);
+    const QString named = (person.name.isEmpty() ? QStringLiteral("Anonyme") : person.name) +
+                          QStringLiteral(" – ") + MessageDate(day).replace(u'/', u'-');
+    const std::optional<QString> title = FreeTitle(named, [&](const CDocument &same) {
+        const auto *bio = qobject_cast<const COndarisDoc *>(&same);
+        return bio && bio->name == person.name && bio->birthDate.m_dt == person.birthDate.m_dt &&
+               bio->startDay == DayNumber(start);
+    });
+    if (!title)
+        return;
+    std::unique_ptr<CDocument> document = docTemplate->CreateEmptyDocument();
+    auto *biorythme = static_cast<COndarisDoc *>(document.get());
+    biorythme->SetPersonAndStart(person, start);
+    biorythme->SetTitle(*title);
+    biorythme->SetModifiedFlag(false);
+    AdoptDocument(std::move(document));
+}
+
+std::optional<QString> StudyManager::FreeTitle(
+    const QString &named, const std::function<bool(const CDocument &)> &same)
+{
+    QString title = named;
+    for (int n = 2;; ++n) {
+        CDocument *found = nullptr;
+        for (CDocument *open : std::as_const(m_documents)) {
+            if (open->GetPathName().isEmpty() && open->GetTitle() == title)
+                found = open;
+        }
+        if (!found)
+            return title;
+        if (!found->IsModified() && same(*found)) {
+            BringForward(*found);
+            return std::nullopt;
+        }
+        title = named + QStringLiteral(" (%1)").arg(n);
+    }
 }
 
 void StudyManager::FrameGone(CChildFrame *frame)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "people/names_list.h"
+
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CChildFrame;
@@ -73,8 +77,13 @@ public:
     // Another window of the study on a view of another kind, which the window takes.
     CChildFrame *NewWindow(CDocument &document, CScrollView *view);
 
+    // A registered person's Biorythme from the day, as a new study that closes without a
+    // question until the user changes it.
+    void OpenPersonDay(const PersonRecord &person, const QDate &day);
+
     // The window that the commands act on: the active one, or the last active while a dialog
     // or another program has the focus.
+
     CChildFrame *ActiveFrame() const;
     CDocument *ActiveDocument() const;
     QList<CDocument *> Documents() const { return m_documents; }
@@ -101,6 +110,10 @@ private:
     void FrameGone(CChildFrame *frame);
     // The pair of a group's grid as a new Affinité study, in a window of its own.
     void OpenGroupPair(const CGroupeDoc &group, int member1, int member2);
+    // The title asked for, or with " (2)", " (3)"... when an unsaved study has it; nothing when
+    // `same` says that study is the one asked for again, which then comes forward.
+    std::optional<QString> FreeTitle(const QString &named,
+                                     const std::function<bool(const CDocument &)> &same);
     void RetitleFrames(const CDocument &document);
     QWidget *MessageParent() const;
 

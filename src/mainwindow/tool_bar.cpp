@@ -9,7 +9,7 @@
 
 QToolBar *CreateToolBar(const CommandSet &commands, QWidget *parent)
 {
-    static constexpr std::array<int, 24> kButtons = {
+    static constexpr std::array<int, 25> kButtons = {
         cmd::FileOpen,
         cmd::FileSave,
         0,
@@ -30,6 +30,7 @@ QToolBar *CreateToolBar(const CommandSet &commands, QWidget *parent)
         0,
         cmd::Average,
         0,
+        cmd::Today,
         cmd::Calendar,
         cmd::NamesManagement,
         cmd::Preferences,

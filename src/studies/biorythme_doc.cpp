@@ -91,10 +91,15 @@ void COndarisDoc::Serialize(CArchive &ar)
     if (!ar.ok())
         return;
     comment = std::move(readComment);
+    SetPersonAndStart(std::move(person), readStart);
+    RegisterPerson(m_names, name, birthDate);
+}
+
+void COndarisDoc::SetPersonAndStart(PersonRecord person, const COleDateTime &start)
+{
     name = std::move(person.name);
     birthDate = person.birthDate;
-    startDate = readStart;
-    RegisterPerson(m_names, name, birthDate);
+    startDate = start;
     RefreshBirth();
     RefreshStart();
     RefreshWeekday();

@@ -22,6 +22,9 @@ public:
     QString birthText;
     qint32 birthDay = 0;
 
+    // The person and the start date at once, as a study made without the assistant.
+    void SetPersonAndStart(PersonRecord person, const COleDateTime &start);
+
     bool OnNewDocument() override;
     void Serialize(CArchive &ar) override;
     void OnEditPersons() override;

@@ -39,6 +39,17 @@ std::optional<StudyDays> StudyDays::Of(const CDocument &study)
     return days;
 }
 
+StudyDays StudyDays::OfPerson(const QString &name, const COleDateTime &birthDate,
+                             const QDate &start)
+{
+    StudyDays days;
+    days.m_start = start;
+    days.m_startDay = DayNumber(COleDateTime::FromQDate(start));
+    days.m_pi = kPi;
+    days.m_persons = {{Named(name), DayNumber(birthDate)}};
+    return days;
+}
+
 StudyDays::Values StudyDays::ValuesOf(int day) const
 {
     const int lived1 = m_startDay - m_persons[0].birthDay;

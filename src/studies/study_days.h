@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/critical_days.h"
+#include "core/ole_date_time.h"
 
 #include <QDate>
 #include <QList>
@@ -56,6 +57,9 @@ public:
 
     // Nothing for a study without a start date.
     static std::optional<StudyDays> Of(const CDocument &study);
+    // The days of a Biorythme of the person that would start on the date.
+    static StudyDays OfPerson(const QString &name, const COleDateTime &birthDate,
+                              const QDate &start);
 
     const QList<Person> &Persons() const { return m_persons; }
     QDate Date(int day) const { return m_start.addDays(day); }

@@ -120,8 +120,26 @@ void CommandLineTest::wrongLines_data()
                                << QStringLiteral("Les options --print, --print-to, --export et "
                                                  "--info ne s'emploient pas ensemble.");
     QTest::newRow("json alone") << QStringList{QStringLiteral("--json"), bio}
-                                << QStringLiteral("L'option --json ne s'emploie qu'avec --info ou "
-                                                  "--best-days.");
+                                << QStringLiteral("L'option --json ne s'emploie qu'avec --info, "
+                                                  "--best-days ou --today.");
+    QTest::newRow("--today with a study")
+        << QStringList{QStringLiteral("--today"), bio}
+        << QStringLiteral("Les options --today et --remind s'emploient seules, sans fichier "
+                          "d'étude, avec --date et --json.");
+    QTest::newRow("--remind with --json")
+        << QStringList{QStringLiteral("--remind"), QStringLiteral("--json")}
+        << QStringLiteral("L'option --json ne s'emploie qu'avec --info, --best-days ou --today.");
+    QTest::newRow("--date alone") << QStringList{QStringLiteral("--date"),
+                                                 QStringLiteral("01/05/2024")}
+                                  << QStringLiteral("L'option --date ne s'emploie qu'avec --today "
+                                                    "ou --remind.");
+    for (const char *date : {"31/12/9999", "2024-05-01", "30/02/2024"})
+        QTest::addRow("--date %s", date)
+            << QStringList{QStringLiteral("--today"), QStringLiteral("--date"),
+                           QString::fromLatin1(date)}
+            << QStringLiteral("La date de --date s'écrit JJ/MM/AAAA, du 01/01/0100 au 30/12/9999 "
+                              ": « %1 » n'en est pas une.")
+                   .arg(QString::fromLatin1(date));
     QTest::newRow("--days with a page")
         << QStringList{QStringLiteral("--export"), QStringLiteral("a.pdf"),
                        QStringLiteral("--days"), QStringLiteral("60"), bio}

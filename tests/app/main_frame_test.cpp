@@ -64,10 +64,10 @@ void MainFrameTest::menusOfEachState_data()
         << QStringList{QStringLiteral("&Fichier: &Ouvrir...\tCtrl+O | - | &Configuration de "
                                       "l'impression... | - | Fichier récent | - | &Fermer | "
                                       "&Quitter"),
-                       kStudies, QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat"),
+                       kStudies, QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
                        kOptions, kHelp};
     const QString affichage =
-        QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | Mo&yenne | - | &Année | "
+        QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui | - | Mo&yenne | - | &Année | "
                        "&Meilleurs jours...");
     QTest::newRow("129 Biorythme")
         << QStringLiteral("a.bio")
@@ -97,7 +97,7 @@ void MainFrameTest::menusOfEachState_data()
                        kStudies,
                        QStringLiteral("&Modifier: &Annuler\tCtrl+Z | &Rétablir\tCtrl+Shift+Z | - | "
                                       "&Identification... | &Commentaires..."),
-                       QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat"),
+                       QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
                        kOptions,
                        kWindow,
                        kHelp};
@@ -107,7 +107,7 @@ void MainFrameTest::menusOfEachState_data()
                        kStudies,
                        QStringLiteral("&Modifier: &Annuler\tCtrl+Z | &Rétablir\tCtrl+Shift+Z | - | "
                                       "&Membres... | &Commentaires..."),
-                       QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat"),
+                       QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
                        kOptions,
                        kWindow,
                        kHelp};
@@ -157,7 +157,7 @@ void MainFrameTest::toolBarButtonsInOrder()
         buttons << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     QCOMPARE(buttons.join(u' '),
              QStringLiteral("57601 57603 - 57607 57609 - 32774 32775 32776 32827 - "
-                            "57643 57644 - 32783 32786 32785 - 32772 - 32773 32781 32771 "
+                            "57643 57644 - 32783 32786 32785 - 32772 - 32902 32773 32781 32771 "
                             "- 57667"));
     // Each button's image is there at the sizes of menus and tool bars, and is not blank.
     for (QAction *action : app->MainFrame()->m_wndToolBar->actions()) {
