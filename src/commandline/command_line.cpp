@@ -92,9 +92,9 @@ struct Options
 
     QList<QCommandLineOption> All() const
     {
-        return {help,   version, print, printTo, exportTo,    info,        json,
-                days,   bestDays, from, cycles,  today,       remind,      date,
-                year,   importNames,   exportNames,   busService};
+        return {help,   version, print,    printTo,     exportTo,    info,
+                json,   days,    bestDays, from,        cycles,      today,
+                remind, date,    year,     importNames, exportNames, busService};
     }
 };
 

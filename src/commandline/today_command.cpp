@@ -45,13 +45,12 @@ QJsonObject PersonsDayJson(const QDate &date, const QList<PersonDay> &persons)
 
 QString PersonDayLine(const PersonDay &person)
 {
-    QString line = QStringLiteral("%1 (%2) : Intellectuel %3, Sentimental %4, Physique %5 ; "
-                                  "moyenne %6")
-                       .arg(person.shown, MessageDate(person.birth),
-                            PercentText(person.values.intellectual),
-                            PercentText(person.values.sentimental),
-                            PercentText(person.values.physical),
-                            PercentText(person.values.average));
+    QString line =
+        QStringLiteral("%1 (%2) : Intellectuel %3, Sentimental %4, Physique %5 ; "
+                       "moyenne %6")
+            .arg(person.shown, MessageDate(person.birth), PercentText(person.values.intellectual),
+                 PercentText(person.values.sentimental), PercentText(person.values.physical),
+                 PercentText(person.values.average));
     if (person.critical)
         line += QStringLiteral(" ; critique : ") +
                 CycleNames(person.critical).join(QStringLiteral(", "));

@@ -1,7 +1,7 @@
 #include "dialogs/prefs_dialog.h"
 
-#include "people/brand_images.h"
 #include "framework/message_box.h"
+#include "people/brand_images.h"
 #include "persistence/app_settings.h"
 #include "persistence/remind_autostart.h"
 
@@ -48,8 +48,8 @@ TPrefs::TPrefs(QWidget *parent) : QDialog(parent)
 
     // Beside the three described ones: a preference kept by the desktop, not in the settings.
     auto *reminders = new QGroupBox(this);
-    m_remind = NewCheckBox(QStringLiteral("Prévenir des jours critiques"),
-                           QStringLiteral("remind"), reminders);
+    m_remind = NewCheckBox(QStringLiteral("Prévenir des jours critiques"), QStringLiteral("remind"),
+                           reminders);
     m_remind->setToolTip(QStringLiteral("À l'ouverture de la session, une notification nomme les "
                                         "personnes enregistrées qui ont un jour critique "
                                         "aujourd'hui ou demain."));

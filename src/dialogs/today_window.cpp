@@ -18,12 +18,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -143,8 +146,7 @@ TodayWindow::TodayWindow(const NamesList &names, QWidget *parent)
     layout->addWidget(buttons);
 
     connect(m_day, &QDateEdit::dateChanged, this, &TodayWindow::Fill);
-    connect(m_backToToday, &QPushButton::clicked, this,
-            [this]() { SetDay(QDate::currentDate()); });
+    connect(m_backToToday, &QPushButton::clicked, this, [this]() { SetDay(QDate::currentDate()); });
     connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_sorted->setFilterFixedString(FoldedText(text));
         ShowFound();
@@ -173,7 +175,14 @@ TodayWindow::TodayWindow(const NamesList &names, QWidget *parent)
     StartForMidnight(*m_midnight, QDateTime::currentDateTime());
 
     Fill();
-    resize(QSize(760, 420).expandedTo(sizeHint()));
+    // Every column whole where the screen has room for them.
+    const QMargins margins = layout->contentsMargins();
+    int tableWidth =
+        2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        tableWidth += std::max(static_cast<QAbstractItemView *>(m_table)->sizeHintForColumn(column),
+                               m_table->horizontalHeader()->sectionSizeHint(column));
+    resize(QSize(tableWidth + margins.left() + margins.right(), 480).expandedTo(sizeHint()));
     FitInScreen(*this);
 }
 
@@ -205,6 +214,16 @@ void TodayWindow::DayPassed(const QDate &today)
 
 void TodayWindow::showEvent(QShowEvent *event)
 {
+    // First shown over the main window, as a dialog would be.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        const QRect over = parentWidget()->window()->frameGeometry();
+        const QRect room = parentWidget()->screen()->availableGeometry();
+        QPoint at = over.center() - rect().center();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        move(at);
+    }
     FollowNames();
     m_namesCheck->start();
     QWidget::showEvent(event);
@@ -221,15 +240,15 @@ void TodayWindow::Fill()
     const QDate day = Day();
     // The chosen row stays chosen when the rows are made again.
     const QModelIndex current = m_table->currentIndex();
-    const int chosen = current.isValid() ? current.siblingAtColumn(Name).data(kRecordRole).toInt()
-                                         : -1;
+    const int chosen =
+        current.isValid() ? current.siblingAtColumn(Name).data(kRecordRole).toInt() : -1;
     m_shown = m_names;
     m_model->clear();
     m_model->setHorizontalHeaderLabels(
         {QStringLiteral("Nom"), QStringLiteral("Naissance"), QStringLiteral("Intellectuel"),
          QStringLiteral("Sentimental"), QStringLiteral("Physique"), QStringLiteral("Moyenne"),
-         QStringLiteral("Critique ") + DayHeading(day, m_today),
-         QStringLiteral("Critique ") + DayHeading(day.addDays(1), m_today)});
+         QStringLiteral("Critique\n") + DayHeading(day, m_today),
+         QStringLiteral("Critique\n") + DayHeading(day.addDays(1), m_today)});
     for (const PersonDay &person : PersonsDay(m_shown, day)) {
         auto *name = TextItem(person.shown, FoldedText(person.shown));
         name->setData(FoldedText(person.shown), kFoldedRole);
@@ -263,7 +282,8 @@ void TodayWindow::ShowFound()
         found = QStringLiteral("Aucune personne enregistrée : ajoutez-en par Options > Gestion des "
                                "Noms.");
     else if (m_filter->text().isEmpty())
-        found = shown == 1 ? QStringLiteral("1 personne") : QStringLiteral("%1 personnes").arg(shown);
+        found =
+            shown == 1 ? QStringLiteral("1 personne") : QStringLiteral("%1 personnes").arg(shown);
     else if (shown == 0)
         found = QStringLiteral("Aucune personne ne correspond.");
     else

@@ -60,4 +60,5 @@ private:
     QPushButton *m_open;
     QTimer *m_namesCheck;
     QTimer *m_midnight;
+    bool m_placed = false;
 };

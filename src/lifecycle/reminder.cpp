@@ -134,7 +134,8 @@ int RunRemind(const QDate &date, QTextStream &err)
     NamesList list;
     if (!LoadNames(store, list, app_settings::DataDirectory(), err))
         return 1;
-    const QString text = ReminderText(PersonsDay(list, date.isValid() ? date : QDate::currentDate()));
+    const QString text =
+        ReminderText(PersonsDay(list, date.isValid() ? date : QDate::currentDate()));
     if (text.isEmpty())
         return 0;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -173,13 +174,12 @@ int RunRemind(const QDate &date, QTextStream &err)
     });
     QObject::connect(&watch, &NotificationWatch::closed, &loop, &QEventLoop::quit);
     const QDateTime now = QDateTime::currentDateTime();
-    QTimer::singleShot(now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0))), &loop,
-                       [&]() {
-                           QDBusMessage close = NotificationsCall(QStringLiteral("CloseNotification"));
-                           close << id.value();
-                           bus.call(close);
-                           loop.quit();
-                       });
+    QTimer::singleShot(now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0))), &loop, [&]() {
+        QDBusMessage close = NotificationsCall(QStringLiteral("CloseNotification"));
+        close << id.value();
+        bus.call(close);
+        loop.quit();
+    });
     loop.exec();
     if (QString reason; open && !OpenToday(reason)) {
         err << QStringLiteral("La fenêtre « Aujourd'hui » n'a pu être ouverte : %1").arg(reason)

@@ -15,8 +15,8 @@
 #include "persistence/recovery_session.h"
 #include "studies/affinite_doc.h"
 #include "studies/biorythme_doc.h"
-#include "studies/study_days.h"
 #include "studies/groupe_doc.h"
+#include "studies/study_days.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -454,8 +454,8 @@ void StudyManager::OpenPersonDay(const PersonRecord &person, const QDate &day)
     AdoptDocument(std::move(document));
 }
 
-std::optional<QString> StudyManager::FreeTitle(
-    const QString &named, const std::function<bool(const CDocument &)> &same)
+std::optional<QString> StudyManager::FreeTitle(const QString &named,
+                                               const std::function<bool(const CDocument &)> &same)
 {
     QString title = named;
     for (int n = 2;; ++n) {

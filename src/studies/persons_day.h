@@ -12,9 +12,9 @@
 // the day would show it.
 struct PersonDay
 {
-    int index = 0;    // the record's place in the names list
-    QString name;     // as registered, empty included
-    QString shown;    // "Anonyme" for an empty name, as the pages write it
+    int index = 0; // the record's place in the names list
+    QString name;  // as registered, empty included
+    QString shown; // "Anonyme" for an empty name, as the pages write it
     QDate birth;
     StudyDays::Values values{};
     Cycles critical;         // the cycles whose critical day it is

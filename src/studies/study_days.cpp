@@ -40,7 +40,7 @@ std::optional<StudyDays> StudyDays::Of(const CDocument &study)
 }
 
 StudyDays StudyDays::OfPerson(const QString &name, const COleDateTime &birthDate,
-                             const QDate &start)
+                              const QDate &start)
 {
     StudyDays days;
     days.m_start = start;

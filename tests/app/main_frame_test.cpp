@@ -61,14 +61,16 @@ void MainFrameTest::menusOfEachState_data()
 
     QTest::newRow("128 without a study")
         << QString()
-        << QStringList{QStringLiteral("&Fichier: &Ouvrir...\tCtrl+O | - | &Configuration de "
-                                      "l'impression... | - | Fichier récent | - | &Fermer | "
-                                      "&Quitter"),
-                       kStudies, QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
-                       kOptions, kHelp};
-    const QString affichage =
-        QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui | - | Mo&yenne | - | &Année | "
-                       "&Meilleurs jours...");
+        << QStringList{
+               QStringLiteral("&Fichier: &Ouvrir...\tCtrl+O | - | &Configuration de "
+                              "l'impression... | - | Fichier récent | - | &Fermer | "
+                              "&Quitter"),
+               kStudies,
+               QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
+               kOptions, kHelp};
+    const QString affichage = QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | "
+                                             "A&ujourd'hui | - | Mo&yenne | - | &Année | "
+                                             "&Meilleurs jours...");
     QTest::newRow("129 Biorythme")
         << QStringLiteral("a.bio")
         << QStringList{StudyFileMenu(QStringLiteral("%1")),
@@ -93,24 +95,26 @@ void MainFrameTest::menusOfEachState_data()
                        kHelp};
     QTest::newRow("131 Affinité")
         << QStringLiteral("a.aff")
-        << QStringList{StudyFileMenu(QStringLiteral("%1")),
-                       kStudies,
-                       QStringLiteral("&Modifier: &Annuler\tCtrl+Z | &Rétablir\tCtrl+Shift+Z | - | "
-                                      "&Identification... | &Commentaires..."),
-                       QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
-                       kOptions,
-                       kWindow,
-                       kHelp};
+        << QStringList{
+               StudyFileMenu(QStringLiteral("%1")),
+               kStudies,
+               QStringLiteral("&Modifier: &Annuler\tCtrl+Z | &Rétablir\tCtrl+Shift+Z | - | "
+                              "&Identification... | &Commentaires..."),
+               QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
+               kOptions,
+               kWindow,
+               kHelp};
     QTest::newRow("132 Groupe")
         << QStringLiteral("a.grp")
-        << QStringList{StudyFileMenu(QStringLiteral("%1")),
-                       kStudies,
-                       QStringLiteral("&Modifier: &Annuler\tCtrl+Z | &Rétablir\tCtrl+Shift+Z | - | "
-                                      "&Membres... | &Commentaires..."),
-                       QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
-                       kOptions,
-                       kWindow,
-                       kHelp};
+        << QStringList{
+               StudyFileMenu(QStringLiteral("%1")),
+               kStudies,
+               QStringLiteral("&Modifier: &Annuler\tCtrl+Z | &Rétablir\tCtrl+Shift+Z | - | "
+                              "&Membres... | &Commentaires..."),
+               QStringLiteral("&Affichage: &Barre d'outils | Barre d'é&tat | - | A&ujourd'hui"),
+               kOptions,
+               kWindow,
+               kHelp};
 }
 
 void MainFrameTest::menusOfEachState()

@@ -2,6 +2,7 @@
 #include "charts/groupe_view.h"
 #include "common/message_hook.h"
 #include "dialogs/best_days_dialog.h"
+#include "dialogs/today_window.h"
 #include "mainwindow/command_ids.h"
 #include "people/names_dialog.h"
 #include "people/wizard_group.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void dialogs();
     void studyWindows_data();
     void studyWindows();
+    void todayWindow();
     void altFThenESaves();
 };
 
@@ -222,6 +224,18 @@ void MnemonicsTest::studyWindows()
     for (const QString &described : kDescribedBarClashes)
         clashes.removeAll(described);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u", ")));
+}
+
+// "Aujourd'hui", a window of its own: each field and button has a letter of its own.
+void MnemonicsTest::todayWindow()
+{
+    const auto app = Start();
+    QVERIFY(app);
+    Trigger(*app, cmd::Today);
+    QVERIFY(app->TodayOpen());
+    const QStringList texts = Underlined(*app->TodayOpen());
+    QCOMPARE(texts.size(), 5);
+    QVERIFY2(Clashes(texts).isEmpty(), qPrintable(Clashes(texts).join(u", ")));
 }
 
 // Alt+F opens "&Fichier" (the first of the two F of the bar), and E is "&Enregistrer".

@@ -1,6 +1,7 @@
 #include "app_harness.h"
 #include "common/small_screen.h"
 #include "dialogs/help_window.h"
+#include "dialogs/today_window.h"
 #include "mainwindow/command_ids.h"
 #include "people/import_report_dialog.h"
 #include "people/person_import.h"
@@ -37,6 +38,7 @@ enum class Window {
     Preview,
     Export,
     Help,
+    Today,
 };
 
 // The title bar that a window manager adds above a window.
@@ -93,6 +95,7 @@ void SmallScreenTest::fitsTheScreen_data()
     QTest::newRow("print preview") << int(Window::Preview);
     QTest::newRow("export") << int(Window::Export);
     QTest::newRow("help") << int(Window::Help);
+    QTest::newRow("Aujourd'hui with a full list") << int(Window::Today);
 }
 
 void SmallScreenTest::fitsTheScreen()
@@ -123,6 +126,16 @@ void SmallScreenTest::fitsTheScreen()
     app->m_names = Hundred();
     QCOMPARE(app->MainFrame()->screen()->availableGeometry().size(), QSize(800, 600));
 
+    if (window == Window::Today) {
+        Trigger(*app, cmd::Today);
+        TodayWindow *today = app->TodayOpen();
+        QVERIFY(today);
+        QTRY_VERIFY(today->isVisible());
+        const QString fault = Fits(today);
+        today->close();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
     if (window == Window::Help) {
         Trigger(*app, cmd::HelpIndex);
         HelpWindow *help = app->MainFrame()->Help();
@@ -173,6 +186,7 @@ void SmallScreenTest::fitsTheScreen()
         Trigger(*app, cmd::FileExport);
         break;
     case Window::Help:
+    case Window::Today:
         break;
     }
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
