@@ -105,7 +105,6 @@ TodayWindow::TodayWindow(const NamesList &names, QWidget *parent)
     dayLabel->setBuddy(m_day);
 
     m_filter->setPlaceholderText(QStringLiteral("Rechercher (Ctrl+F)"));
-    m_filter->setClearButtonEnabled(true);
     m_filter->setAccessibleName(QStringLiteral("Rechercher"));
     auto *filterLabel = new QLabel(QStringLiteral("&Rechercher :"), this);
     filterLabel->setBuddy(m_filter);

@@ -1,5 +1,6 @@
 #!/bin/sh
-# A study window through the desktop's accessibility bus (AT-SPI), as a screen reader reads it:
+# A study window, then the "Aujourd'hui" window, through the desktop's accessibility bus (AT-SPI),
+# as a screen reader reads them:
 # the built program on a private X server and a private session bus, read by
 # accessibility_read.py with pyatspi.
 # Usage: accessibility_test.sh PROGRAM
@@ -14,6 +15,11 @@ trap '[ -z "$xserver" ] || kill "$xserver" 2>/dev/null || :' EXIT
 cp "$here/Jean Dupont.bio" .
 # The study's own days, to read the table against.
 "$program" "Jean Dupont.bio" --export days.csv
+# Persons to read in "Aujourd'hui", one of them without a name, and their day; the study's own
+# person is registered already.
+printf 'BSBDBDCP\r\n3\r\nAnne\r\n14\r\n7\r\n1985\r\n\r\n29\r\n2\r\n1980\r\n' >Ondaris.dat
+printf 'Jean Dupont\r\n17\r\n5\r\n1980\r\n' >>Ondaris.dat
+"$program" --today --json >today.json
 mkdir -p "$XDG_CONFIG_HOME/Velmora"
 printf '[Settings]\nSplash=0\n' >"$XDG_CONFIG_HOME/Velmora/Ondaris.conf"
 
@@ -32,8 +38,13 @@ dbus-run-session -- sh -c '
     program=$!
     status=0
     /usr/bin/python3 "$2" days.csv "Identification : Jean Dupont (Samedi 17/05/1980)" || status=$?
+    gdbus call --session --dest fr.velmora.ondaris --object-path /fr/velmora/ondaris \
+        --method org.freedesktop.Application.ActivateAction "'"'today'"'" "[]" "{}" >/dev/null ||
+        status=1
+    /usr/bin/python3 "$3" today.json || status=$?
     kill "$program"
-    exit $status' sh "$program" "$here/accessibility_read.py" >bus.log 2>&1 || status=$?
+    exit $status' sh "$program" "$here/accessibility_read.py" "$here/today_read.py" \
+    >bus.log 2>&1 || status=$?
 # The buses' own chatter left out.
 grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
     -e 'SpiRegistry daemon' bus.log >&2 || :
