@@ -126,23 +126,15 @@ void SmallScreenTest::fitsTheScreen()
     app->m_names = Hundred();
     QCOMPARE(app->MainFrame()->screen()->availableGeometry().size(), QSize(800, 600));
 
-    if (window == Window::Today) {
-        Trigger(*app, cmd::Today);
-        TodayWindow *today = app->TodayOpen();
-        QVERIFY(today);
-        QTRY_VERIFY(today->isVisible());
-        const QString fault = Fits(today);
-        today->close();
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
-    }
-    if (window == Window::Help) {
-        Trigger(*app, cmd::HelpIndex);
-        HelpWindow *help = app->MainFrame()->Help();
-        QVERIFY(help);
-        QTRY_VERIFY(help->isVisible());
-        const QString fault = Fits(help);
-        help->close();
+    // The windows of their own, beside the main window.
+    if (window == Window::Help || window == Window::Today) {
+        Trigger(*app, window == Window::Help ? cmd::HelpIndex : cmd::Today);
+        QWidget *shown = window == Window::Help ? static_cast<QWidget *>(app->MainFrame()->Help())
+                                                : app->TodayOpen();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        const QString fault = Fits(shown);
+        shown->close();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
