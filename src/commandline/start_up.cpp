@@ -4,7 +4,6 @@
 #include "commandline/best_days_command.h"
 #include "commandline/command_line.h"
 #include "commandline/names_transfer.h"
-#include "commandline/today_command.h"
 #include "studies/study_info.h"
 
 #include <QCoreApplication>
@@ -125,8 +124,6 @@ int RunTool(const CommandLine &line)
         return RunImportNames(line.namesFile, out, err);
     case CommandLine::Mode::ExportNames:
         return RunExportNames(line.namesFile, err);
-    case CommandLine::Mode::Today:
-        return RunToday(line.day, line.json, out, err);
     default:
         return 0;
     }

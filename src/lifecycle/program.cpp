@@ -2,6 +2,7 @@
 
 #include "commandline/command_line.h"
 #include "commandline/start_up.h"
+#include "commandline/today_command.h"
 #include "framework/message_box.h"
 #include "lifecycle/instance_link.h"
 #include "lifecycle/lost_display.h"
@@ -58,16 +59,18 @@ int RunProgram(int argc, char *argv[], const std::function<void(COndarisApp &)> 
         return *answered;
     if (line.mode == CommandLine::Mode::Info || line.mode == CommandLine::Mode::Export ||
         line.mode == CommandLine::Mode::BestDays || line.mode == CommandLine::Mode::ImportNames ||
-        line.mode == CommandLine::Mode::ExportNames || line.mode == CommandLine::Mode::Today) {
+        line.mode == CommandLine::Mode::ExportNames) {
         QGuiApplication toolApp(argc, argv);
         start_up::InstallTranslations(toolApp);
         return start_up::RunTool(line);
     }
-    if (line.mode == CommandLine::Mode::Remind) {
-        // A notification and the bus: no window system.
-        QCoreApplication remindApp(argc, argv);
+    if (line.mode == CommandLine::Mode::Today || line.mode == CommandLine::Mode::Remind) {
+        // A table of the names list, or a notification on the bus: no window system.
+        QCoreApplication personsApp(argc, argv);
+        QTextStream out(stdout);
         QTextStream err(stderr);
-        return RunRemind(line.day, err);
+        return line.mode == CommandLine::Mode::Today ? RunToday(line.day, line.json, out, err)
+                                                     : RunRemind(line.day, err);
     }
     QApplication qtApp(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.velmora.ondaris"));

@@ -32,6 +32,9 @@ grep -q "Aucun serveur de notifications" remind.err || fail "--remind said: $(ca
 Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids="$!"
 export DISPLAY=:57 QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer, libxkbcommon-x11 hands strndup a name that a bounded read may end
+# without a terminator, which the strict string checks take for an overflow: not ours to mend.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 wait_for 'xdotool getmouselocation >/dev/null 2>&1' || fail "Xvfb did not start"
 mkdir -p "$XDG_CONFIG_HOME/dunst"
 printf '[global]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
@@ -46,7 +49,8 @@ sleep 0.5
 # Nobody has a critical day: nothing is posted.
 quiet=
 for d in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28; do
-    if ! "$program" --today --date "$d/06/2024" | grep -q 'critique\|demain'; then
+    if table=$("$program" --today --date "$d/06/2024") &&
+        ! printf '%s\n' "$table" | grep -q 'critique\|demain'; then
         quiet=$d/06/2024
         break
     fi
