@@ -29,9 +29,10 @@ DBUS_SESSION_BUS_ADDRESS=unix:path=$PWD/absent "$program" --remind --date "$day"
 [ $code -eq 1 ] || fail "--remind without a bus gave exit $code"
 grep -q "Aucun serveur de notifications" remind.err || fail "--remind said: $(cat remind.err)"
 
-Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display >/dev/null 2>&1 </dev/null &
 pids="$!"
-export DISPLAY=:57 QT_QPA_PLATFORM=xcb
+wait_for '[ -s display ]' || fail "Xvfb did not start"
+export DISPLAY=:$(cat display) QT_QPA_PLATFORM=xcb
 # Under AddressSanitizer, libxkbcommon-x11 hands strndup a name that a bounded read may end
 # without a terminator, which the strict string checks take for an overflow: not ours to mend.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
@@ -40,7 +41,12 @@ mkdir -p "$XDG_CONFIG_HOME/dunst"
 printf '[global]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
 dunst >dunst.log 2>&1 &
 pids="$pids $!"
-wait_for 'dunstctl count displayed >/dev/null 2>&1' || fail "dunst did not start"
+# Asked before dunst owns its name, the bus would start another one, without the display.
+owned() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner "$1" | grep -q true
+}
+wait_for 'owned org.freedesktop.Notifications' || fail "dunst did not start"
 dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
     >notify.log 2>&1 &
 pids="$pids $!"
