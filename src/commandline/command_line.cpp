@@ -7,6 +7,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -132,6 +134,16 @@ QString Dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// How many of the options the line sets.
+int SetCount(const QCommandLineParser &parser,
+             std::initializer_list<const QCommandLineOption *> options)
+{
+    return int(
+        std::count_if(options.begin(), options.end(), [&parser](const QCommandLineOption *option) {
+            return parser.isSet(*option);
+        }));
+}
+
 // The exports whose length follows --days: the others are one page.
 bool ExportHasSpan(const QString &output)
 {
@@ -144,9 +156,10 @@ CommandLine NamesTransfer(const QCommandLineParser &parser, const Options &optio
                           const QStringList &files)
 {
     const bool importing = parser.isSet(options.importNames);
-    const int others = int(parser.isSet(options.print)) + int(parser.isSet(options.printTo)) +
-                       int(parser.isSet(options.exportTo)) + int(parser.isSet(options.info)) +
-                       int(parser.isSet(options.json)) + int(parser.isSet(options.days));
+    const int others = SetCount(
+        parser, {&options.print, &options.printTo, &options.exportTo, &options.info, &options.json,
+                 &options.days, &options.bestDays, &options.from, &options.cycles, &options.year,
+                 &options.today, &options.remind, &options.date});
     if ((importing && parser.isSet(options.exportNames)) || others > 0 || !files.isEmpty())
         return Fail(QStringLiteral("Les options --import-names et --export-names s'emploient "
                                    "seules, avec le seul fichier des personnes."));
@@ -163,11 +176,9 @@ CommandLine PersonsOfTheDay(const QCommandLineParser &parser, const Options &opt
                             const QStringList &files)
 {
     const bool today = parser.isSet(options.today);
-    const int others = int(parser.isSet(options.print)) + int(parser.isSet(options.printTo)) +
-                       int(parser.isSet(options.exportTo)) + int(parser.isSet(options.info)) +
-                       int(parser.isSet(options.days)) + int(parser.isSet(options.bestDays)) +
-                       int(parser.isSet(options.from)) + int(parser.isSet(options.cycles)) +
-                       int(parser.isSet(options.year));
+    const int others = SetCount(parser, {&options.print, &options.printTo, &options.exportTo,
+                                         &options.info, &options.days, &options.bestDays,
+                                         &options.from, &options.cycles, &options.year});
     if ((today && parser.isSet(options.remind)) || others > 0 || !files.isEmpty())
         return Fail(QStringLiteral("Les options --today et --remind s'emploient seules, sans "
                                    "fichier d'étude, avec --date%1.")
@@ -227,8 +238,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Fail(QStringLiteral("L'option --date ne s'emploie qu'avec --today ou --remind."));
     line.study = files.value(0);
 
-    const int modes = int(parser.isSet(options.print)) + int(parser.isSet(options.printTo)) +
-                      int(parser.isSet(options.exportTo)) + int(parser.isSet(options.info));
+    const int modes =
+        SetCount(parser, {&options.print, &options.printTo, &options.exportTo, &options.info});
     if (modes > 1)
         return Fail(QStringLiteral("Les options --print, --print-to, --export et --info ne "
                                    "s'emploient pas ensemble."));

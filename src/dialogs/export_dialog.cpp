@@ -109,7 +109,7 @@ QString StudyBaseName(const CDocument &study)
         docTemplate ? docTemplate->GetDocString(CDocTemplate::filterExt) : QString();
     if (!extension.isEmpty() && title.endsWith(extension, Qt::CaseInsensitive))
         title.chop(extension.size());
-    return title;
+    return title.replace(u'/', u'-').replace(u'\\', u'-');
 }
 
 QString ExportWithDialog(QWidget *parent, CDocument &study, const QString &folder)

@@ -8,7 +8,8 @@ class CDocument;
 class QWidget;
 
 // The study's title without the extension of its type: "exemple" for "exemple.bio"; the name
-// that the files written from it start with.
+// that the files written from it start with. A title made of names or a date ("Zoé –
+// 02/05/2024") may hold what a file name cannot: its slashes become dashes.
 QString StudyBaseName(const CDocument &study);
 
 // "E&xporter...": a file dialog that offers the formats the study allows and proposes its title

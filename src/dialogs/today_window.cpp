@@ -39,15 +39,8 @@ enum Column { Name, Birth, Intellectual, Sentimental, Physical, Mean, Critical, 
 
 bool SameList(const NamesList &a, const NamesList &b)
 {
-    if (a.count != b.count)
-        return false;
-    for (int i = 0; i < a.count; ++i) {
-        const PersonRecord &x = a.records[size_t(i)];
-        const PersonRecord &y = b.records[size_t(i)];
-        if (x.name != y.name || x.birthDate.m_dt != y.birthDate.m_dt)
-            return false;
-    }
-    return true;
+    return a.count == b.count && std::equal(a.records.begin(), a.records.begin() + a.count,
+                                            b.records.begin(), SameAsStored);
 }
 
 QStandardItem *TextItem(const QString &text, const QVariant &sortKey)
@@ -107,7 +100,6 @@ TodayWindow::TodayWindow(const NamesList &names, QWidget *parent)
     m_filter->setAccessibleName(QStringLiteral("Rechercher"));
     auto *filterLabel = new QLabel(QStringLiteral("&Rechercher :"), this);
     filterLabel->setBuddy(m_filter);
-    m_found->setAccessibleName(QString());
 
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(kSortRole);

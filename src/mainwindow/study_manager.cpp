@@ -2,6 +2,7 @@
 
 #include "charts/groupe_page.h"
 #include "charts/groupe_view.h"
+#include "dialogs/export_dialog.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/file_messages.h"
@@ -181,12 +182,8 @@ bool StudyManager::SaveAs(CDocument &document)
     const QString filter =
         docTemplate ? docTemplate->GetDocString(CDocTemplate::filterName) : QString();
     QString proposed = document.GetPathName();
-    if (proposed.isEmpty()) {
-        // A title made of persons' names may hold what a file name cannot.
-        QString name = document.GetTitle();
-        name.replace(u'/', u'-').replace(u'\\', u'-');
-        proposed = QDir(DialogFolder()).filePath(name + extension);
-    }
+    if (proposed.isEmpty())
+        proposed = QDir(DialogFolder()).filePath(StudyBaseName(document) + extension);
     QString path = QFileDialog::getSaveFileName(MessageParent(), QStringLiteral("Enregistrer sous"),
                                                 proposed, filter);
     if (path.isEmpty())
@@ -438,7 +435,7 @@ void StudyManager::OpenPersonDay(const PersonRecord &person, const QDate &day)
         return;
     const COleDateTime start = COleDateTime::FromQDate(day);
     const QString named = (person.name.isEmpty() ? QStringLiteral("Anonyme") : person.name) +
-                          QStringLiteral(" – ") + MessageDate(day).replace(u'/', u'-');
+                          QStringLiteral(" – ") + MessageDate(day);
     const std::optional<QString> title = FreeTitle(named, [&](const CDocument &same) {
         const auto *bio = qobject_cast<const COndarisDoc *>(&same);
         return bio && bio->name == person.name && bio->birthDate.m_dt == person.birthDate.m_dt &&

@@ -11,6 +11,17 @@ QString PersonName(const QString &text)
     return name;
 }
 
+bool SameAsStored(const PersonRecord &a, const PersonRecord &b)
+{
+    const bool datedA = a.birthDate.IsConvertible();
+    const bool datedB = b.birthDate.IsConvertible();
+    if (a.name != b.name || datedA != datedB)
+        return false;
+    return !datedA || (a.birthDate.GetYear() == b.birthDate.GetYear() &&
+                       a.birthDate.GetMonth() == b.birthDate.GetMonth() &&
+                       a.birthDate.GetDay() == b.birthDate.GetDay());
+}
+
 int NamesList::FindByName(const QString &name) const
 {
     // Names enter the list on one line, so a name with line breaks is looked up as stored.

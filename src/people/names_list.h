@@ -14,6 +14,10 @@ struct PersonRecord
     COleDateTime birthDate; // 30 December 1899, valid, when constructed
 };
 
+// Whether two records are the same as the file keeps them: the name and the day, month and
+// year, or no date on either.
+bool SameAsStored(const PersonRecord &a, const PersonRecord &b);
+
 // The registered persons, at most 100, in order of addition. A plain value: dialogs work on
 // copies and their callers copy the list back only when the dialog is confirmed.
 class NamesList

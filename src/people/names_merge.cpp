@@ -5,18 +5,6 @@
 
 namespace {
 
-// Records as the file keeps them: the name and the day, month and year, or no date.
-bool SameAsStored(const PersonRecord &a, const PersonRecord &b)
-{
-    const bool datedA = a.birthDate.IsConvertible();
-    const bool datedB = b.birthDate.IsConvertible();
-    if (a.name != b.name || datedA != datedB)
-        return false;
-    return !datedA || (a.birthDate.GetYear() == b.birthDate.GetYear() &&
-                       a.birthDate.GetMonth() == b.birthDate.GetMonth() &&
-                       a.birthDate.GetDay() == b.birthDate.GetDay());
-}
-
 std::vector<PersonRecord> RecordsOf(const NamesList &list)
 {
     const int count = std::clamp(list.count, 0, NamesList::kCapacity);

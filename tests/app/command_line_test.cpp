@@ -129,6 +129,11 @@ void CommandLineTest::wrongLines_data()
     QTest::newRow("--remind with --json")
         << QStringList{QStringLiteral("--remind"), QStringLiteral("--json")}
         << QStringLiteral("L'option --json ne s'emploie qu'avec --info, --best-days ou --today.");
+    QTest::newRow("--import-names with --today")
+        << QStringList{QStringLiteral("--import-names"), QStringLiteral("c.vcf"),
+                       QStringLiteral("--today")}
+        << QStringLiteral("Les options --import-names et --export-names s'emploient seules, avec "
+                          "le seul fichier des personnes.");
     QTest::newRow("--date alone") << QStringList{QStringLiteral("--date"),
                                                  QStringLiteral("01/05/2024")}
                                   << QStringLiteral("L'option --date ne s'emploie qu'avec --today "

@@ -3,6 +3,7 @@
 #include "commandline/today_command.h"
 #include "common/message_hook.h"
 #include "core/calendar.h"
+#include "dialogs/export_dialog.h"
 #include "dialogs/today_window.h"
 #include "framework/whole_file.h"
 #include "mainwindow/command_ids.h"
@@ -289,7 +290,9 @@ void TodayTest::window()
     QCOMPARE(opened->name, QStringLiteral("Zoé"));
     QCOMPARE(opened->startDate.ToQDate(), kDay);
     QVERIFY(!opened->IsModified());
-    QCOMPARE(opened->GetTitle(), QStringLiteral("Zoé – 02-05-2024"));
+    QCOMPARE(opened->GetTitle(), QStringLiteral("Zoé – 02/05/2024"));
+    // Its files, saved or exported, are named after it without the date's slashes.
+    QCOMPARE(StudyBaseName(*opened), QStringLiteral("Zoé – 02-05-2024"));
     // Asked again, the same study comes forward.
     Button(window, QStringLiteral("&Ouvrir le biorythme"))->click();
     QCOMPARE(app->Studies().Documents().size(), 1);
