@@ -12,12 +12,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-    print("FAIL:", message, file=sys.stderr)
+from atspi_reading import fail, fail_unnamed, run, walk
 
 
 def find_application():
@@ -27,16 +22,6 @@ def find_application():
                 return app
         time.sleep(0.1)
     return None
-
-
-def walk(node, depth=0):
-    """Every object under node, the node included; a table's cells are left to the table."""
-    yield node
-    if depth > 20 or node.getRole() == pyatspi.ROLE_TABLE:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def percent(text):
@@ -90,12 +75,7 @@ def main():
     if seen != expected:
         fail(f"values {seen} instead of {expected}")
 
-    # Nothing that the bus shows goes unnamed; fillers and separators are no controls.
-    silent = (pyatspi.ROLE_FILLER, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_APPLICATION)
-    unnamed = [f"{node.getRoleName()} under {node.parent.name!r}" for node in walk(app)
-               if not node.name and node.getRole() not in silent]
-    if unnamed:
-        fail(f"unnamed: {unnamed}")
+    fail_unnamed(app, (pyatspi.ROLE_FILLER, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_APPLICATION))
 
     # Home, then Right: the focus lands on the second day's row, and the bus says so.
     heard = []
@@ -124,5 +104,4 @@ def main():
         fail(f"the focus went to {heard} instead of {expected[1][0]!r}")
 
 
-main()
-sys.exit(1 if failures else 0)
+run(main)

@@ -23,13 +23,13 @@ printf 'Jean Dupont\r\n17\r\n5\r\n1980\r\n' >>Ondaris.dat
 mkdir -p "$XDG_CONFIG_HOME/Velmora"
 printf '[Settings]\nSplash=0\n' >"$XDG_CONFIG_HOME/Velmora/Ondaris.conf"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
-xserver=$!
-wait_for '[ -s display ]' || { echo "FAIL: no X server" >&2; exit 1; }
-export DISPLAY=:$(cat display) QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_x 1280x1024x24 || { echo "FAIL: no X server" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Under AddressSanitizer, libxkbcommon-x11 hands strndup a name that a bounded read may end
 # without a terminator, which the strict string checks take for an overflow: not ours to mend.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+# The readers share a module: no byte code of it left in the sources.
+export PYTHONDONTWRITEBYTECODE=1
 
 # The session bus starts the accessibility bus when the program or the reader asks for it.
 status=0

@@ -23,14 +23,10 @@ start() {
     env --default-signal=INT "$program" "$@" &
     pid=$!
 }
-ended() {
-    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)
-    [ -z "$state" ] || [ "$state" = Z ]
-}
 # Sends the signal and gives the program 15 s to end; then its exit status is in $code.
 end_with() {
     kill -s "$1" "$pid"
-    wait_for ended || fail "SIG$1 did not end the program ($2)"
+    wait_for 'gone "$pid"' || fail "SIG$1 did not end the program ($2)"
     kill -KILL "$pid" 2>/dev/null || :
     code=0
     wait "$pid" || code=$?

@@ -14,26 +14,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/program.sh"
 log=$PWD/program.log
 pid=
-xvfb=
-trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || :; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || :' EXIT
+xserver=
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || :; [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || :' EXIT
 
 recovery=$XDG_DATA_HOME/ondaris/recovery
 mkdir -p "$XDG_CONFIG_HOME/Velmora" studies
 cp "$here/Jean Dupont.bio" studies/
 study=$PWD/studies/Jean\ Dupont.bio
 
-start_display() {
-    rm -f display
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display >/dev/null 2>&1 </dev/null &
-    xvfb=$!
-    wait_for '[ -s display ]' || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-    DISPLAY=:$(cat display)
-    export DISPLAY
-}
-ended() {
-    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)
-    [ -z "$state" ] || [ "$state" = Z ]
-}
 copies() { ls "$recovery"/*/*.bio 2>/dev/null || :; }
 
 # The start date one day on, through Modifier > Date de départ...: each key waits for what it
@@ -52,7 +40,7 @@ for way in HUP display KILL; do
     rm -rf "$recovery" Ondaris.dat
     : >"$log"
     printf '[Settings]\nSplash=0\n' >"$XDG_CONFIG_HOME/Velmora/Ondaris.conf"
-    start_display
+    start_x 1024x768x24 || { echo "FAIL: no X server" >&2; exit 1; }
     # Under AddressSanitizer, libxkbcommon-x11 hands strndup a name that a bounded read may end
     # without a terminator, which the strict string checks take for an overflow: not ours to mend.
     QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
@@ -61,13 +49,13 @@ for way in HUP display KILL; do
     if change_start_date "$way"; then
         case $way in
         HUP) kill -HUP "$pid" ;;
-        display) kill "$xvfb" ;;
+        display) kill "$xserver" ;;
         KILL)
             wait_for '[ -n "$(copies)" ]' || fail "KILL: no copy was written after the change"
             kill -KILL "$pid"
             ;;
         esac
-        wait_for ended || fail "$way did not end the program"
+        wait_for 'gone "$pid"' || fail "$way did not end the program"
         copy=$(copies)
         if [ "$(echo "$copy" | grep -c .)" -ne 1 ]; then
             fail "$way: one recovery copy expected, found: $copy"
@@ -82,8 +70,8 @@ for way in HUP display KILL; do
     kill -KILL "$pid" 2>/dev/null || :
     wait "$pid" 2>/dev/null || :
     pid=
-    kill "$xvfb" 2>/dev/null || :
-    wait "$xvfb" 2>/dev/null || :
-    xvfb=
+    kill "$xserver" 2>/dev/null || :
+    wait "$xserver" 2>/dev/null || :
+    xserver=
 done
 exit $status

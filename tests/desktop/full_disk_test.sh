@@ -14,13 +14,12 @@ if [ "${2:-}" != --inside ]; then
         echo "SKIP: no private mount namespace here (unshare -rm: $why)"
         exit 77
     fi
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display >/dev/null 2>&1 </dev/null &
-    xvfb=$!
-    trap 'kill "$xvfb" 2>/dev/null || :' EXIT
     . "$here/program.sh"
-    wait_for '[ -s display ]' || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+    xserver=
+    trap '[ -z "$xserver" ] || kill "$xserver" 2>/dev/null || :' EXIT
+    start_x 1024x768x24 || { echo "FAIL: no X server" >&2; exit 1; }
     code=0
-    DISPLAY=:$(cat display) unshare -rm "$0" "$program" --inside || code=$?
+    unshare -rm "$0" "$program" --inside || code=$?
     exit $code
 fi
 
@@ -97,11 +96,7 @@ if [ -n "$window" ]; then
     next_box || fail "no message when the names list could not be written"
     press "$box" Return
 fi
-ended() {
-    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)
-    [ -z "$state" ] || [ "$state" = Z ]
-}
-wait_for ended || fail "the program did not end"
+wait_for 'gone "$pid"' || fail "the program did not end"
 kill -KILL "$pid" 2>/dev/null || :
 wait "$pid" 2>/dev/null || :
 pid=

@@ -43,10 +43,8 @@ PY
 
 mkdir -p "$XDG_CONFIG_HOME/Velmora"
 printf '[Settings]\nSplash=0\n' >"$XDG_CONFIG_HOME/Velmora/Ondaris.conf"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
-xserver=$!
-wait_for '[ -s display ]' || { echo "FAIL: no X server" >&2; exit 1; }
-export DISPLAY=:$(cat display) QT_QPA_PLATFORM=xcb
+start_x 1280x1024x24 || { echo "FAIL: no X server" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
 # Under AddressSanitizer, libxkbcommon-x11 hands strndup a name that a bounded read may end
 # without a terminator, which the strict string checks take for an overflow: not ours to mend.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$program" famille.grp &

@@ -29,6 +29,38 @@ wait_for() {
     done
 }
 
+# Whether the process $1 has ended (a child not yet waited for is a zombie, still there for kill).
+gone() {
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# Starts a private X server with a screen of the size asked (WIDTHxHEIGHTxDEPTH), exports its
+# DISPLAY and keeps its pid in $xserver, for the caller's trap to end. A server that names its
+# display and then does not answer is replaced: it happened once in a loaded run of the whole
+# suite, with nothing to say why, and a second server has always answered. What the servers said
+# is in xserver.log, shown when none answers.
+x_answers() { DISPLAY=:$(cat display) xdotool getmouselocation >/dev/null 2>&1; }
+start_x() {
+    for attempt in 1 2 3; do
+        rm -f display
+        Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1" 3>display >>xserver.log 2>&1 </dev/null &
+        xserver=$!
+        if wait_for '[ -s display ] || gone "$xserver"' && [ -s display ] &&
+            wait_for 'x_answers || gone "$xserver"' && x_answers; then
+            DISPLAY=:$(cat display)
+            export DISPLAY
+            return 0
+        fi
+        echo "Xvfb did not answer (attempt $attempt)" >&2
+        kill "$xserver" 2>/dev/null || :
+        wait "$xserver" 2>/dev/null || :
+        xserver=
+    done
+    sed 's/^/    Xvfb: /' xserver.log >&2
+    return 1
+}
+
 # The program listens for later starts: it is past the start of its own.
 socket_ready() { ls "$XDG_RUNTIME_DIR" | grep -q '^ondaris-'; }
 

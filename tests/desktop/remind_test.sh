@@ -29,14 +29,12 @@ DBUS_SESSION_BUS_ADDRESS=unix:path=$PWD/absent "$program" --remind --date "$day"
 [ $code -eq 1 ] || fail "--remind without a bus gave exit $code"
 grep -q "Aucun serveur de notifications" remind.err || fail "--remind said: $(cat remind.err)"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display >/dev/null 2>&1 </dev/null &
-pids="$!"
-wait_for '[ -s display ]' || fail "Xvfb did not start"
-export DISPLAY=:$(cat display) QT_QPA_PLATFORM=xcb
+start_x 1280x1024x24 || { echo "FAIL: no X server" >&2; exit 1; }
+pids=$xserver
+export QT_QPA_PLATFORM=xcb
 # Under AddressSanitizer, libxkbcommon-x11 hands strndup a name that a bounded read may end
 # without a terminator, which the strict string checks take for an overflow: not ours to mend.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-wait_for 'xdotool getmouselocation >/dev/null 2>&1' || fail "Xvfb did not start"
 mkdir -p "$XDG_CONFIG_HOME/dunst"
 printf '[global]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
 dunst >dunst.log 2>&1 &

@@ -9,21 +9,7 @@ import time
 
 import pyatspi
 
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-    print("FAIL:", message, file=sys.stderr)
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 20 or node.getRole() == pyatspi.ROLE_TABLE:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
+from atspi_reading import fail, fail_unnamed, run, walk
 
 
 def find_table():
@@ -59,12 +45,7 @@ def main():
                 for p in persons]
     if seen != expected:
         fail(f"rows {seen} instead of {expected}")
-    silent = (pyatspi.ROLE_FILLER, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_PANEL)
-    unnamed = [f"{node.getRoleName()} under {node.parent.name!r}" for node in walk(window)
-               if not node.name and node.getRole() not in silent]
-    if unnamed:
-        fail(f"unnamed: {unnamed}")
+    fail_unnamed(window, (pyatspi.ROLE_FILLER, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_PANEL))
 
 
-main()
-sys.exit(1 if failures else 0)
+run(main)
