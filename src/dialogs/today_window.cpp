@@ -113,7 +113,6 @@ TodayWindow::TodayWindow(const NamesList &names, QWidget *parent)
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(QStringLiteral("Jour de chaque personne enregistrée"));
     m_table->setWhatsThis(QStringLiteral("Une ligne par personne ; Entrée ouvre son biorythme à "
                                          "partir du jour choisi."));

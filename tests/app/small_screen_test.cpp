@@ -8,13 +8,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 
 using namespace harness;
 
 // The windows that Ondaris adds beside the described ones, each on the 800x600 screen of the
 // offscreen platform: whole on the screen with room for a title bar, no smaller than they can
-// be, every button inside.
+// be, every button inside, every table's column as wide as what it holds.
 class SmallScreenTest : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,22 @@ QString Fits(QWidget *window)
         const QRect place(button->mapTo(window, QPoint(0, 0)), button->size());
         if (!window->rect().contains(place))
             faults << QStringLiteral("button « %1 » cut").arg(button->text());
+    }
+    // A column narrower than what it holds cuts its texts: the table scrolls instead.
+    for (QTableView *table : window->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(window)) // a date field's calendar, say
+            continue;
+        const QHeaderView *header = table->horizontalHeader();
+        const auto *view = static_cast<const QAbstractItemView *>(table);
+        for (int column = 0; column < header->count(); ++column) {
+            const int need =
+                std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+            if (!header->isSectionHidden(column) && header->sectionSize(column) < need)
+                faults << QStringLiteral("column « %1 » %2 px for %3")
+                              .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                              .arg(header->sectionSize(column))
+                              .arg(need);
+        }
     }
     if (faults.isEmpty())
         return {};
