@@ -51,14 +51,13 @@ QStandardItem *TextItem(const QString &text, const QVariant &sortKey)
     return item;
 }
 
-// A value as the year view's cell shows it: its sign, which reads without colour, its shade, and
-// the reading of the page.
+// A value in the reading of the page, shaded as the year view's cell. The year's sign is left
+// out: the number reads without colour already, and "− -46%" reads as two minuses.
 QStandardItem *ValueItem(double value, StudyYear::Curve curve)
 {
     const int percent = CyclePercent(value);
     const YearShade shade = ShadeOf(ShadeStep(percent), curve);
-    auto *item = TextItem(shade.sign + u' ' + PercentText(value), percent);
-    item->setData(PercentText(value), Qt::AccessibleTextRole);
+    auto *item = TextItem(PercentText(value), percent);
     item->setData(QBrush(shade.fill), Qt::BackgroundRole);
     item->setData(QBrush(Qt::black), Qt::ForegroundRole);
     item->setData(QVariant::fromValue(int(Qt::AlignRight | Qt::AlignVCenter)),

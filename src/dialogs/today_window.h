@@ -15,8 +15,8 @@ class QTableView;
 class QTimer;
 
 // "Aujourd'hui": every registered person on one day (today unless another is chosen), a row
-// each: the three values and their mean as the page reads them, shaded and signed as the year
-// view shades them, and the critical cycles of the day and of the next. Sorted by any column,
+// each: the three values and their mean as the page reads them, shaded as the year view shades
+// them, and the critical cycles of the day and of the next. Sorted by any column,
 // filtered as the names dialog filters, a row opens that person's Biorythme from the day. It
 // follows the names list while it is open, and the day as midnight passes.
 class TodayWindow : public QWidget

@@ -240,9 +240,9 @@ void TodayTest::window()
     window->SetDay(kDay);
     const QList<PersonDay> days = PersonsDay(app->m_names, kDay);
     QCOMPARE(Cell(table, 2, 0), QStringLiteral("Zoé"));
-    QVERIFY(Cell(table, 2, 2).endsWith(PercentText(days.at(2).values.intellectual)));
-    QCOMPARE(table->model()->index(2, 5).data(Qt::AccessibleTextRole).toString(),
-             PercentText(days.at(2).values.average));
+    // The number alone: it reads without colour, and a second sign before it would be misread.
+    QCOMPARE(Cell(table, 2, 2), PercentText(days.at(2).values.intellectual));
+    QCOMPARE(Cell(table, 2, 5), PercentText(days.at(2).values.average));
     QCOMPARE(table->model()->headerData(7, Qt::Horizontal).toString(),
              QStringLiteral("Critique\nle 03/05"));
     Button(window, QStringLiteral("A&ujourd'hui"))->click();
@@ -254,7 +254,7 @@ void TodayTest::window()
     int highest = -100;
     for (const PersonDay &day : days)
         highest = std::max(highest, CyclePercent(day.values.average));
-    QVERIFY(Cell(table, 0, 5).endsWith(QString::number(highest) + u'%'));
+    QCOMPARE(Cell(table, 0, 5), QString::number(highest) + u'%');
     table->sortByColumn(0, Qt::AscendingOrder);
     QCOMPARE(Cell(table, 0, 0), QStringLiteral("Anne"));
 
