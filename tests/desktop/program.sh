@@ -36,15 +36,17 @@ gone() {
 }
 
 # Starts a private X server with a screen of the size asked (WIDTHxHEIGHTxDEPTH), exports its
-# DISPLAY and keeps its pid in $xserver, for the caller's trap to end. A server that names its
-# display and then does not answer is replaced: it happened once in a loaded run of the whole
-# suite, with nothing to say why, and a second server has always answered. What the servers said
-# is in xserver.log, shown when none answers.
+# DISPLAY and keeps its pid in $xserver, for the caller's trap to end. By default an X server
+# resets when its last client leaves, and drops a client that connects meanwhile: the check
+# below, or a screen reader's short look at the display, would leave the program started next
+# "could not connect" once in a while. Hence -noreset. A server that names its display and does
+# not answer is replaced; what the servers said is in xserver.log, shown when none answers.
 x_answers() { DISPLAY=:$(cat display) xdotool getmouselocation >/dev/null 2>&1; }
 start_x() {
     for attempt in 1 2 3; do
         rm -f display
-        Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1" 3>display >>xserver.log 2>&1 </dev/null &
+        Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1" 3>display >>xserver.log 2>&1 \
+            </dev/null &
         xserver=$!
         if wait_for '[ -s display ] || gone "$xserver"' && [ -s display ] &&
             wait_for 'x_answers || gone "$xserver"' && x_answers; then
