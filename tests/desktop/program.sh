@@ -36,29 +36,23 @@ gone() {
 }
 
 # Starts a private X server with a screen of the size asked (WIDTHxHEIGHTxDEPTH), exports its
-# DISPLAY and keeps its pid in $xserver, for the caller's trap to end. By default an X server
-# resets when its last client leaves, and drops a client that connects meanwhile: the check
-# below, or a screen reader's short look at the display, would leave the program started next
-# "could not connect" once in a while. Hence -noreset. A server that names its display and does
-# not answer is replaced; what the servers said is in xserver.log, shown when none answers.
+# DISPLAY once it answers and keeps its pid in $xserver, for the caller's trap to end; what the
+# server said is shown when it does not answer. By default an X server resets when its last client
+# leaves, and drops a client that connects meanwhile: the check here, or a screen reader's short
+# look at the display, would leave the program started next "could not connect" once in a while.
+# Hence -noreset.
 x_answers() { DISPLAY=:$(cat display) xdotool getmouselocation >/dev/null 2>&1; }
 start_x() {
-    for attempt in 1 2 3; do
-        rm -f display
-        Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1" 3>display >>xserver.log 2>&1 \
-            </dev/null &
-        xserver=$!
-        if wait_for '[ -s display ] || gone "$xserver"' && [ -s display ] &&
-            wait_for 'x_answers || gone "$xserver"' && x_answers; then
-            DISPLAY=:$(cat display)
-            export DISPLAY
-            return 0
-        fi
-        echo "Xvfb did not answer (attempt $attempt)" >&2
-        kill "$xserver" 2>/dev/null || :
-        wait "$xserver" 2>/dev/null || :
-        xserver=
-    done
+    rm -f display
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1" 3>display >>xserver.log 2>&1 \
+        </dev/null &
+    xserver=$!
+    if wait_for '[ -s display ] || gone "$xserver"' && [ -s display ] &&
+        wait_for 'x_answers || gone "$xserver"' && x_answers; then
+        DISPLAY=:$(cat display)
+        export DISPLAY
+        return 0
+    fi
     sed 's/^/    Xvfb: /' xserver.log >&2
     return 1
 }
